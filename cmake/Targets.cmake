@@ -1,0 +1,70 @@
+# Every target of the project is "all the files below these folders", so adding a class needs no edit here.
+
+# Sets <out> to the files with the given extensions below the folders, relative to the current folder.
+function(quillo_collect out folders)
+    set(patterns)
+    foreach(folder IN LISTS folders)
+        foreach(extension IN LISTS ARGN)
+            list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.${extension})
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+set(QUILLO_CORE_HEADERS <QObject> <QPointer> <QHash> <QVariant> <QUrl> <QDir> <chrono> <functional> <memory>)
+set(QUILLO_QUICK_HEADERS ${QUILLO_CORE_HEADERS} <QQuickItem> <QQuickWindow> <QQmlEngine>)
+
+# quillo_add_library(<target> [FOLDERS <folder>...] [LINKS <target>...] [PRIVATE_LINKS <target>...]
+#                    [QML_MODULE <name>] [QML_IMPORTS <uri>...] [RESOURCES <file>...])
+#
+# A static library whose headers are included relative to the current folder, and only by those who link it.
+# With QML_MODULE it is also the module Quillo.<name>, and holds the QML files of its folders.
+function(quillo_add_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "FOLDERS;LINKS;PRIVATE_LINKS;QML_IMPORTS;RESOURCES")
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    quillo_collect(sources "${arg_FOLDERS}" cpp h)
+
+    qt_add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
+
+    if(NOT arg_QML_MODULE)
+        target_precompile_headers(${target} PRIVATE ${QUILLO_CORE_HEADERS})
+        return()
+    endif()
+    target_precompile_headers(${target} PRIVATE ${QUILLO_QUICK_HEADERS})
+
+    # Qt's generated type registration includes each header by its bare name.
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endforeach()
+
+    # The QML files hold bindings only: compiling those to C++ would cost build time and gain nothing.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    quillo_collect(layouts "${arg_FOLDERS}" qml)
+    qt_add_qml_module(${target}
+        URI Quillo.${arg_QML_MODULE}
+        VERSION 1.0
+        RESOURCE_PREFIX /qml
+        DEPENDENCIES QtQuick ${arg_QML_IMPORTS}
+        QML_FILES ${layouts}
+        RESOURCES ${arg_RESOURCES})
+endfunction()
+
+# Builds the QML modules of the given libraries into an executable.
+function(quillo_link_qml_modules target)
+    set(imports "#include <QtQml/qqmlextensionplugin.h>\n")
+    foreach(library IN LISTS ARGN)
+        get_target_property(class ${library} QT_QML_MODULE_CLASS_NAME)
+        string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
+        target_link_libraries(${target} PRIVATE ${library} ${library}plugin)
+    endforeach()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_qml_plugins.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "${imports}")
+    target_sources(${target} PRIVATE ${source})
+endfunction()
