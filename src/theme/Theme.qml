@@ -1,0 +1,70 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font and measure of the reader's look. Lengths and type sizes are those of UI size factor 1.
+QtObject {
+    // Dark surfaces, from the deepest to the most raised.
+    readonly property color black: "#000000"
+    readonly property color sunken: "#141414"
+    readonly property color background: "#1F1F1F"
+    readonly property color surfaceLow: "#292929"
+    readonly property color surface: "#333333"
+    readonly property color surfaceHigh: "#414141"
+    readonly property color divider: "#414141"
+    readonly property color outline: "#5C5C5C"
+
+    // Text on dark surfaces. Each keeps a contrast of 4.5:1 on `surface` and everything darker.
+    readonly property color white: "#FFFFFF"
+    readonly property color text: "#F2F2F2"
+    readonly property color textSecondary: "#B4B4B4"
+    readonly property color textHint: "#9E9E9E"
+
+    // White is too faint on the accent, and the accent too faint on light surfaces: hence their companions.
+    readonly property color accent: "#00AECD"
+    readonly property color accentMuted: "#17454D"
+    readonly property color accentOnLight: "#006B7E"
+    readonly property color textOnAccent: "#0B1A1D"
+
+    // The light surfaces of the collections.
+    readonly property color lightBackground: "#E9E9E9"
+    readonly property color lightSurface: "#FFFFFF"
+    readonly property color lightDivider: "#CFCFCF"
+    readonly property color textOnLight: "#1F1F1F"
+    readonly property color textSecondaryOnLight: "#5C5C5C"
+
+    // Translucent layers over pictures whose colours are unknown.
+    readonly property color scrim: "#B8141414"
+    readonly property color backdrop: "#B3000000"
+    readonly property color hairline: "#33FFFFFF"
+    readonly property color shadow: "#40000000"
+    readonly property color clear: "transparent"
+
+    readonly property real disabledOpacity: 0.5
+
+    // Type, in pixels.
+    readonly property string fontFamily: "Noto Sans CJK TC"
+    readonly property int fontCaption: 14
+    readonly property int fontSmall: 16
+    readonly property int fontBody: 18
+    readonly property int fontLarge: 20
+    readonly property int fontTitle: 24
+    readonly property int fontHeadline: 28
+
+    // Spacing.
+    readonly property int spaceTiny: 4
+    readonly property int spaceSmall: 8
+    readonly property int spaceMedium: 12
+    readonly property int spaceLarge: 16
+    readonly property int spaceWide: 24
+    readonly property int spaceHuge: 32
+
+    // Corners and lines.
+    readonly property int radiusSmall: 4
+    readonly property int radiusMedium: 8
+    readonly property int radiusLarge: 16
+    readonly property int lineWidth: 1
+
+    // Controls.
+    readonly property int touchTarget: 44
+    readonly property int iconSize: 24
+}
