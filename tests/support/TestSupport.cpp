@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "core/HttpRequest.h"
+#include "core/LocationSensor.h"
 #include "core/Storage.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ int runTests()
     static const QTemporaryDir storage;
     Storage::instance().open(storage.path());
     Clock::instance().stopRealTime();
+    // No test may depend on where the machine is. SimulatedLocation gives it a sensor.
+    LocationSensor::setSourceFactory([](QObject*) { return nullptr; });
 
     qInstallMessageHandler(failOnWarning);
     const int result = RUN_ALL_TESTS();

@@ -45,6 +45,9 @@ public:
     void stopImmediatePropagation() { _stopped = _stoppedAtOnce = true; }
     bool isStopped() const { return _stopped; }
 
+protected:
+    void clearFlags() { _bubbles = _cancelable = false; }
+
 private:
     friend class ListenerRegistry;
 

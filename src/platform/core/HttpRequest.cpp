@@ -60,8 +60,19 @@ void HttpRequest::download(const QUrl& url, const QString& targetPath)
     _targetPath = targetPath;
 }
 
+void HttpRequest::refuse()
+{
+    close();
+    const auto report = [this, closings = _closings] {
+        if (closings == _closings)
+            fail(Cause::Refused);
+    };
+    QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}
+
 void HttpRequest::close()
 {
+    ++_closings;
     _file.reset();
     _targetPath.clear();
     if (!_reply)

@@ -27,6 +27,8 @@ public:
     /// Streams the reply into a temporary file and moves that onto `targetPath`. A transfer that does not
     /// complete leaves the target as it was.
     void download(const QUrl& url, const QString& targetPath);
+    /// Stands in for a transfer that must not be made: it fails as refused, without a request.
+    void refuse();
     /// Aborts the transfer in progress, if any: no event follows and nothing is saved.
     void close();
 
@@ -49,6 +51,7 @@ private:
     QByteArray _body;
     QString _targetPath;
     std::unique_ptr<QTemporaryFile> _file;
+    quint64 _closings = 0;
     bool _sent = false;
     Duration _lastProgress{};
     TimerId _stallTimer = 0;

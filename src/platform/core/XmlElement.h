@@ -33,6 +33,12 @@ public:
     /// The first child element of that name, or a null element.
     XmlElement child(const char* name) const;
     std::vector<XmlElement> children(const char* name) const;
+    bool hasChildElements() const;
+
+    /// The element with its tags and all that is in it.
+    QString markup() const;
+    /// Whether both have the same names, attributes (in any order), trimmed texts and children throughout.
+    bool hasSameTreeAs(const XmlElement& other) const;
 
 private:
     XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_struct* node);
