@@ -1,0 +1,97 @@
+#include "controls/SkinHost.h"
+
+#include "controls/ThemeFiles.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quillo {
+
+namespace {
+
+const QJsonObject& styleSheet()
+{
+    static const QJsonObject sheet = [] {
+        QFile file(themeFile("stylesheet.json"));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }();
+    return sheet;
+}
+
+} // namespace
+
+SkinHost::SkinHost(QQuickItem* parent)
+    : LayoutHost(parent)
+{
+    connect(this, &QQuickItem::enabledChanged, this, &SkinHost::updateSkinState);
+    // The skin that the sheet gives the class: which class this is cannot be told during construction.
+    addEventListener(this, ADDED_TO_STAGE, this, &SkinHost::updateSkin);
+}
+
+QVariant SkinHost::style(const QString& name, const QVariant& fallback) const
+{
+    QVariant value = _styles.value(name);
+    if (value.isValid())
+        return value;
+
+    QJsonValue found = styleSheet()[u"styleNames"][_styleName][name];
+    for (const QMetaObject* kind = metaObject(); kind && found.isUndefined(); kind = kind->superClass())
+        found = styleSheet()[u"hosts"][QString(kind->className()).section("::", -1)][name];
+    return found.isUndefined() ? fallback : found.toVariant();
+}
+
+void SkinHost::setStyle(const QString& name, const QVariant& value)
+{
+    if (_styles.value(name) == value)
+        return;
+    _styles.insert(name, value);
+    emit stylesChanged();
+    if (name == QLatin1String("skinClass"))
+        updateSkin();
+}
+
+void SkinHost::setStyleName(const QString& name)
+{
+    if (std::exchange(_styleName, name) == name)
+        return;
+    emit stylesChanged();
+    updateSkin();
+}
+
+QString SkinHost::skinState() const
+{
+    return isEnabled() ? "normal" : "disabled";
+}
+
+void SkinHost::updateSkinState()
+{
+    if (skin())
+        skin()->setState(skinState());
+}
+
+void SkinHost::componentComplete()
+{
+    LayoutHost::componentComplete();
+    updateSkin();
+}
+
+void SkinHost::updateSkin()
+{
+    const QString wanted = skinClass();
+    if (!isComponentComplete() || wanted == _wornSkinClass)
+        return;
+
+    _wornSkinClass = wanted;
+    if (skin())
+        skinDetaching();
+    replaceLayout(wanted.isEmpty() ? QString() : themeFile(wanted + ".qml"),
+                  {{"hostComponent", QVariant::fromValue(this)}});
+    updateSkinState();
+    if (skin())
+        skinAttached();
+    emit skinClassChanged();
+}
+
+} // namespace quillo
