@@ -13,6 +13,8 @@ namespace quillo {
 
 void prepareProcess()
 {
+    // Qt's other back end, FFmpeg, crashes on a machine without an audio device.
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
 #ifdef __GLIBC__
     // Left alone, glibc learns to keep freed pictures in each decoding thread's own heap, beyond any budget.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
