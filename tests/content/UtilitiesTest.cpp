@@ -67,7 +67,7 @@ TEST(ComUtils, ContentCanNameOnlyFilesOfTheBookcase)
     const QString root = "file://" + settings.bookCaseDir();
 
     EXPECT_EQ(ComUtils::contentAddress(book, "p/#1?%20.jpg"), root + "書 1/p/#1?%20.jpg");
-    EXPECT_EQ(ComUtils::contentAddress(book, "../shared/a.jpg"), root + "shared/a.jpg");
+    EXPECT_EQ(ComUtils::contentAddress(book, "../common/a.jpg"), root + "common/a.jpg");
     EXPECT_EQ(ComUtils::contentAddress(settings.bookCaseDir(), "/etc/passwd"), root + "etc/passwd");
     for (const char* name : {"", "..", "../../lock", "../../bookcase2/a"})
         EXPECT_EQ(ComUtils::contentAddress(book, name), "") << name;
