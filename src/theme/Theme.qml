@@ -40,6 +40,10 @@ QtObject {
     readonly property color clear: "transparent"
 
     readonly property real disabledOpacity: 0.5
+    readonly property real washOpacity: 0.08
+    readonly property real sheenOpacity: 0.06
+    // How far a host's chrome colour draws a skin's own colours towards it.
+    readonly property real tintStrength: 0.5
 
     // Type, in pixels.
     readonly property string fontFamily: "Noto Sans CJK TC"
@@ -67,4 +71,27 @@ QtObject {
     // Controls.
     readonly property int touchTarget: 44
     readonly property int iconSize: 24
+    readonly property real iconShare: iconSize / touchTarget
+    readonly property int arrowButtonHeight: 82
+    readonly property int arrowPitch: 10
+    readonly property int bookCaseButtonWidth: 88
+    readonly property int buttonMinimum: 21
+    readonly property int bareButtonMinimum: 6
+    readonly property int imageButtonMinimum: 12
+    readonly property int messageButtonWidth: 150
+    readonly property int messageButtonHeight: 60
+    readonly property int fontSizeButtonSize: 48
+
+    // Category tabs.
+    readonly property color tabSelectedOutline: "#414141"
+    readonly property int tabRise: 7
+    readonly property real tabHeightInEms: 2.75
+    readonly property real tabMarginInEms: 1.5
+
+    // Containers and scrollers. The indicator's grey shows on dark and on light surfaces.
+    readonly property int shadowSpread: 12
+    readonly property color indicator: "#B3858585"
+    readonly property int indicatorWidth: 4
+    readonly property int indicatorInset: 3
+    readonly property int indicatorMinimum: 32
 }

@@ -1,0 +1,6 @@
+import Quillo.Theme
+
+ContainerSkin {
+    bgFill.color: Theme.surfaceLow
+    bgFill.radius: Theme.radiusSmall
+}

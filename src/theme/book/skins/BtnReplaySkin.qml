@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+PictureSkin {
+    picture: "assets/graphics/pause"
+}

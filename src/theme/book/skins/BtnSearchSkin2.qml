@@ -1,0 +1,6 @@
+import Quillo.Theme
+
+IconSkin {
+    picture: "assets/graphics2/IconSearch"
+    pictureName: "iconSearch"
+}

@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+SoundSwitchSkin {
+    picture: "assets/graphics/soundOff"
+}

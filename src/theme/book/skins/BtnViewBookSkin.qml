@@ -1,0 +1,6 @@
+import Quillo.Theme
+
+PictureSkin {
+    dims: true
+    picture: "assets/graphics/viewBook"
+}

@@ -1,0 +1,7 @@
+import Quillo.Theme
+
+// An icon button of the light collections panel.
+IconSkin {
+    discColor: Theme.lightSurface
+    rimColor: Theme.lightDivider
+}

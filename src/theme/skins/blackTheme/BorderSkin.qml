@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+StyledContainerSkin {
+    bgFill.radius: hostComponent.cornerRadius
+}

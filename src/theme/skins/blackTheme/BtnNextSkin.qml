@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+ArrowSkin {
+    picture: "assets/graphics/arrowRight"
+}

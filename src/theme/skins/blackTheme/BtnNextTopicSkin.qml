@@ -1,0 +1,6 @@
+import Quillo.Theme
+
+ArrowSkin {
+    arrows: 2
+    picture: "assets/graphics/arrowRight"
+}

@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+CategoryTabSkin {
+    fontSize: Theme.fontLarge
+}

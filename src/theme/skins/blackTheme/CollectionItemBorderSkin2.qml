@@ -1,0 +1,6 @@
+import Quillo.Theme
+
+ContainerSkin {
+    bgFill.color: Theme.surface
+    bgFill.radius: Theme.radiusMedium
+}

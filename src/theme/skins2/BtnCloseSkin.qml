@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+LightIconSkin {
+    picture: "assets/graphics2/IconCloseCollection"
+}

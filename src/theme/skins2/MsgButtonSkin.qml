@@ -1,0 +1,32 @@
+import Quillo.Platform
+import Quillo.Theme
+
+// A button of the message panel. A chrome colour sets the main answer apart from the others.
+Skin {
+    id: skin
+
+    required property Button hostComponent
+
+    dims: true
+    implicitWidth: Math.max(Theme.messageButtonWidth, Math.ceil(labelDisplay.implicitWidth))
+    implicitHeight: Math.max(Theme.messageButtonHeight, Math.ceil(labelDisplay.implicitHeight))
+
+    ChromeRectangle {
+        id: fill
+
+        objectName: "fill"
+        anchors.fill: parent
+        fillColor: Theme.surfaceHigh
+        host: skin.hostComponent
+        radius: Theme.radiusLarge
+    }
+
+    ButtonLabel {
+        id: labelDisplay
+
+        color: Theme.white
+        host: skin.hostComponent
+        leftPadding: Theme.spaceWide
+        rightPadding: Theme.spaceWide
+    }
+}
