@@ -186,7 +186,7 @@ void Decoder::sendFrame()
         return;
     _isFrameDue = false;
     _isFrameOnItsWay = true;
-    emit frameDecoded(_converter.convert(_frame, _frameBounds));
+    emit frameDecoded(_converter.convert(_frame, _frameBounds), _frame.size());
 }
 
 } // namespace quillo

@@ -45,7 +45,7 @@ signals:
     void failed();
     void ended(int seekSerial);
     void progressed(qint64 position, qint64 duration, int seekSerial);
-    void frameDecoded(const QImage& frame);
+    void frameDecoded(const QImage& frame, QSize videoSize);
 
 private:
     struct Seek {

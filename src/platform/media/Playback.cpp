@@ -67,7 +67,8 @@ void Playback::listenTo(const Decoder* decoder)
         _duration = Duration(duration);
         setPosition(seeks == _seeks && isPlayRequested() ? Duration(position) : _position);
     });
-    connect(decoder, &Decoder::frameDecoded, _inbox, [this](const QImage& frame) {
+    connect(decoder, &Decoder::frameDecoded, _inbox, [this](const QImage& frame, QSize videoSize) {
+        _videoSize = videoSize;
         command(&Decoder::acknowledgeFrame);
         setFrame(frame);
     });

@@ -54,6 +54,8 @@ public:
     Duration position() const { return _position; }
     Duration duration() const { return _duration; }
     const QImage& frame() const { return _frame; }
+    /// The size of the frame before it was scaled and rounded.
+    QSize videoSize() const { return _videoSize; }
 
 signals:
     void stateChanged();
@@ -92,6 +94,7 @@ private:
     Duration _position{};
     Duration _duration{};
     QImage _frame;
+    QSize _videoSize;
 };
 
 } // namespace quillo
