@@ -1,0 +1,53 @@
+#include "mediaObjects/PreviewedMedia.h"
+
+#include "core/IOErrorEvent.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr qreal buttonSize = 50;
+
+} // namespace
+
+PreviewedMedia::PreviewedMedia(Key key, std::shared_ptr<VoItem> item, QString kind)
+    : BasicMedia(key, std::move(item), std::move(kind))
+{
+    addEventListener(&_preImage, Image::COMPLETE, this, &PreviewedMedia::completeLoading);
+    addEventListener(&_preImage, IOErrorEvent::IO_ERROR, this, &PreviewedMedia::clearAndFail);
+}
+
+void PreviewedMedia::setupUI()
+{
+    if (item().fileName().isEmpty())
+        return loadFail();
+
+    setupContent();
+    if (!hasPreview())
+        return completeLoading();
+
+    _preImage.setSize(frameSize());
+    addChild(this, &_preImage);
+    showLoading();
+    _preImage.load(fileAddress(item().preImage()));
+}
+
+void PreviewedMedia::completeLoading()
+{
+    _isLoaded = true;
+    removeLoading();
+    removeBg();
+    showContent();
+    setBorder();
+    loadComplete();
+}
+
+void PreviewedMedia::setButton(const QString& styleName)
+{
+    _playButton.setStyleName(styleName);
+    _playButton.setSize({buttonSize, buttonSize});
+    _playButton.setPosition({(w() - buttonSize) / 2, (h() - buttonSize) / 2});
+    addChild(this, &_playButton);
+}
+
+} // namespace quillo
