@@ -43,10 +43,13 @@ ServiceReply ServiceFolder::answerProgram(const ServiceRequest& request) const
 
 ServiceReply ServiceFolder::serve(const QString& area, const QString& name) const
 {
+    if (name.contains(QChar::Null))
+        return ServiceReply::text(404, "Not found\n");
+
     // Canonical paths have neither ".." nor links left in them, so a prefix says where the file really is.
     const QString root = QFileInfo(_path).canonicalFilePath();
     const QString file = QFileInfo(root + '/' + area + '/' + name).canonicalFilePath();
-    if (root.isEmpty() || name.contains(QChar::Null) || !file.startsWith(root + '/' + area + '/'))
+    if (root.isEmpty() || !file.startsWith(root + '/' + area + '/'))
         return ServiceReply::text(404, "Not found\n");
     return ServiceReply::file(file);
 }

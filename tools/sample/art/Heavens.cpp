@@ -97,14 +97,14 @@ Drawing milkyWay()
         canvas.at({canvas.across(0.52), 470}, 1, -52, [&] {
             canvas.glow({-100, 0}, 1200, 380, thinned(0x6F6FD0, 0.55));
             for (int cloud = 0; cloud < 90; ++cloud) {
-                const QPointF centre{canvas.random(-600, 750), scatter(60)};
+                const QPointF centre{canvas.random(-600, 750), scatter(95)};
                 const QColor color = mix(0xFFD2B0, 0x8FB0FF, (centre.x() + 350) / 800);
-                canvas.glow(centre, canvas.random(90, 190), 85, thinned(color, 0.24));
+                canvas.glow(centre, canvas.random(90, 190), 115, thinned(color, 0.27));
             }
             for (int dust = 0; dust < 130; ++dust) {
                 const double along = canvas.random(-600, 600);
-                canvas.glow({along, 34 * noise(along / 170, 3) + scatter(16)}, canvas.random(25, 70), 25,
-                            thinned(0x171440, 0.42));
+                canvas.glow({along, 44 * noise(along / 170, 3) + scatter(52)}, canvas.random(25, 70), 25,
+                            thinned(0x1F1A50, 0.3));
             }
             for (int star = 0; star < 5000; ++star) {
                 const QPointF centre{canvas.random(-700, 800), scatter(130)};
@@ -117,7 +117,7 @@ Drawing milkyWay()
         const Ridge camp{915, 10, 30, 2, 3};
         paintRidge(canvas, camp, night.near, night.near);
 
-        const double x = canvas.across(0.62);
+        const double x = canvas.across(0.76);
         canvas.at({x, camp.heightAt(canvas, x) + 8}, 1, 0, [&] {
             canvas.glow({0, -20}, 240, 130, thinned(0xFFA84A, 0.55));
             canvas.fillPath(arc({-72, 0}, {0, -150}, {72, 0}), fade(-75, 0, {0xF08A36, 0xFFC662}));

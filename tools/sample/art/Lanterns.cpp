@@ -79,8 +79,10 @@ Drawing lanternValley(int count)
         canvas.glow({canvas.across(0.5), 950}, 700, 260, thinned(0xFF9A48, 0.7));
         for (int index = 0; index < count; ++index) {
             const double nearness = std::pow((index + 1.0) / count, 9);
-            const double y = canvas.random(40, 800 - 200 * nearness);
-            const double x = canvas.across(0.5 + canvas.random(-1, 1) * (0.4 - y / 3600));
+            const double y = std::lerp(20.0, 800 - 200 * nearness, std::pow(canvas.random(0, 1), 0.7));
+            // High up they drift together, which leaves the upper corners free for a title.
+            const double spread = y < 330 ? 0.11 : 0.42;
+            const double x = canvas.across(0.5 + 0.17 * (y < 330) + canvas.random(-spread, spread));
             const QColor paper = mix(0xE4502C, 0xF6A23C, canvas.random(0, 1));
             const double scale = canvas.random(0.04, 0.12) + 0.6 * nearness;
             canvas.at({x, y}, scale, canvas.random(-9, 9), [&] { paintSkyLantern(canvas, paper); });

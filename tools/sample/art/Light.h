@@ -25,12 +25,12 @@ inline constexpr Light morning{rgb(0x6FA9AE), rgb(0xC4DDD0), rgb(0xFBF1D3),
                                rgb(0xF4EFCB), 400,           0};
 inline constexpr Light noon{rgb(0x2468A8), rgb(0x7DB9DC), rgb(0xE8F3F0),
                             rgb(0xFFFFFF), rgb(0x7FA6C6), rgb(0x12394A),
-                            rgb(0xF6F1E2), 230,           0};
+                            rgb(0xF6F1E2), 370,           0};
 inline constexpr Light dusk{rgb(0x2B2452), rgb(0xA84A68), rgb(0xFFA85C),
                             rgb(0xFFE6A6), rgb(0x8A4F78), rgb(0x1C1430),
                             rgb(0xFF8D5C), 540,           0.5};
 inline constexpr Light night{rgb(0x060C26), rgb(0x14275A), rgb(0x3F6496),
                              rgb(0xF4F1DC), rgb(0x2A4477), rgb(0x050A1C),
-                             rgb(0x8FA9D6), 260,           1};
+                             rgb(0x8FA9D6), 330,           1};
 
 } // namespace quillo::sample

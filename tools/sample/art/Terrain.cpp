@@ -82,7 +82,7 @@ void paintSun(Canvas& canvas, const Light& light, double x, double radius)
     canvas.disc(centre, radius * 1.45, thinned(light.sun, 0.14));
     canvas.disc(centre, radius, light.sun);
     for (int index = 0; index < 12; ++index) {
-        const QPointF cloud{canvas.random(0, canvas.width()), canvas.random(250, 520)};
+        const QPointF cloud{canvas.random(0, canvas.width()), canvas.random(290, 520)};
         const double length = canvas.random(180, 420);
         canvas.glow(cloud, length, length / 18,
                     thinned(mix(light.lit, light.sun, 0.5), 0.7 - 0.5 * light.darkness));

@@ -50,7 +50,7 @@ void paintCottage(Canvas& canvas, const Light& light, double haze)
         canvas.box(pane,
                    isLit ? windowPane(light, pane.top(), pane.bottom()) : Ink(mix(wall, light.near, 0.7)));
     }
-    paintRoof(canvas, 0, width, -55, 19, mix(light.near, light.far, haze + 0.1));
+    paintRoof(canvas, 0, width, -54, 24, mix(light.near, light.far, haze * 0.6));
 }
 
 void paintTeaHouse(Canvas& canvas, const Light& light)
@@ -180,8 +180,8 @@ Drawing hillTown(const Light& light)
             const QColor scrub = mix(light.far, light.near, 0.6 + 0.07 * row);
             paintRidge(canvas, {level, 24, hill.tilt, hill.seed, 7}, scrub, scrub);
         }
-        canvas.at({canvas.across(0.68), 985}, 1, 0, [&] { paintTeaHouse(canvas, light); });
-        paintRidge(canvas, {985, 16, 0, 4, 7}, light.near, light.near);
+        canvas.at({canvas.across(0.7), 975}, 0.78, 0, [&] { paintTeaHouse(canvas, light); });
+        paintRidge(canvas, {968, 14, 0, 4, 7}, light.near, light.near);
     };
 }
 

@@ -120,7 +120,7 @@ Drawing lagoon(const Light& light)
         paintFlock(canvas, {sun + 60, 420}, 8, thinned(light.near, 0.65));
 
         const QRectF birds[]{
-            {0.84, 690, 90, 90}, {0.14, 720, 120, 120}, {0.72, 745, 150, 150}, {0.52, 865, 310, 310}};
+            {0.88, 690, 90, 90}, {0.14, 720, 120, 120}, {0.26, 750, 150, 150}, {0.68, 865, 330, 330}};
         for (const QRectF& bird : birds) {
             const double size = bird.width();
             canvas.at({canvas.across(bird.x()), bird.y()}, 1, 0, [&] {

@@ -48,7 +48,7 @@ Section pingxi()
         .body =
             "四面紙，一圈竹框，一小團火。數到三一起放手，幾百個心願便搖搖晃晃地越過屋簷，往稜線那一頭飛去。",
         .position = Position{25.0257, 121.7384},
-        .scene = lanternValley(150),
+        .scene = lanternValley(210),
         .form = Opener{.music = [] { return zither(7); }}};
     const Article wish{
         .kicker = "十分老街",

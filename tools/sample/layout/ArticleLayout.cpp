@@ -63,8 +63,8 @@ void ArticleLayout::operator()(const Opener& opener)
             canvas.text({pageWidth, 124, pageWidth - margin + 2, 24}, coordinates(*article.position),
                         {Face::Sans, 16, color, 2}, Qt::AlignRight);
     });
-    _draft.addText({margin, 850, columnWidth + 30, 130}, _article.title, _article.body,
-                   {Face::Serif, 22, Qt::white});
+    _draft.addText({margin, 846, columnWidth + 30, 130}, _article.title, _article.body,
+                   {Face::Serif, 24, Qt::white});
 
     const QRectF stampBox(2 * pageWidth - margin - 112, 800, 112, 140);
     const Drawing look = stamp(_article.scene, _article.kicker.section(u'・', -1));
@@ -91,7 +91,7 @@ void ArticleLayout::operator()(const Story& story)
     _draft.print([scene = _article.scene, inset = story.inset, accent = _issue.accent](Canvas& canvas) {
         canvas.inset(rightPage, scene);
         canvas.text({captionX, 686, 254, 30}, inset.subject, {Face::SansBold, 20, accent, 2});
-        canvas.text({captionX, 722, 254, 120}, inset.description, {Face::Sans, 17, faintInk},
+        canvas.text({captionX, 722, 254, 120}, inset.description, {Face::Sans, 19, faintInk},
                     Qt::TextWordWrap);
     });
     _draft.addCollectable(insetBox, story.inset);
@@ -115,11 +115,11 @@ void ArticleLayout::operator()(const Gallery& gallery)
 {
     _draft.print(heading(0, _article.kicker, _article.title, _issue.accent));
     _draft.addText({pageWidth + margin, 104, columnWidth, 130}, _article.title, _article.body,
-                   {Face::Serif, 21, printInk});
+                   {Face::Serif, 23, printInk});
     for (int index = 0; index < gallery.pictures.size(); ++index) {
         const Picture& picture = gallery.pictures[index];
         const QRectF box(margin + int(index / 2) * pageWidth + index % 2 * 312, 256 + index % 2 * 44, 288,
-                         380);
+                         410);
         _draft.addCollectable(box, picture);
         _draft.print([=, accent = _issue.accent](Canvas& canvas) {
             const QRectF line(box.left(), box.bottom() + 14, box.width(), 44);
@@ -128,8 +128,8 @@ void ArticleLayout::operator()(const Gallery& gallery)
                         Qt::AlignRight | Qt::AlignVCenter);
             canvas.box({line.left(), line.bottom() + 4, line.width(), 1}, ruleColor);
         });
-        _draft.addText({box.left(), box.bottom() + 74, box.width(), 170}, picture.subject,
-                       picture.description, {Face::Sans, 19, printInk});
+        _draft.addText({box.left(), box.bottom() + 74, box.width(), 140}, picture.subject,
+                       picture.description, {Face::Serif, 21, printInk});
     }
 }
 
@@ -193,7 +193,7 @@ void ArticleLayout::addProse(double x, double height)
         canvas.text({x + margin, 208, columnWidth, 34}, summary, {Face::Serif, 23, faintInk, 3});
     });
     _draft.addText({x + margin, 280, columnWidth, height}, _article.title, _article.body,
-                   {Face::Serif, 22, printInk});
+                   {Face::Serif, 26, printInk});
 }
 
 void ArticleLayout::addFacts()

@@ -40,7 +40,7 @@ Drawing frontCover(const Issue& issue)
         const QColor& color = issue.mastheadColor;
         const QString month =
             QStringLiteral("%1 年 %2 月號").arg(issue.date / 10000).arg(issue.date / 100 % 100);
-        canvas.inset(leftPage, issue.cover);
+        canvas.inset(canvas.bounds(), issue.cover);
         canvas.text({46, 8, 500, 260}, issue.name, {Face::SerifBold, 178, color, 10});
         canvas.text({56, 256, 500, 30}, issue.latinName, {Face::SansBold, 20, color, 9});
         canvas.box({648, 62, 68, 136}, issue.accent);
@@ -50,7 +50,7 @@ Drawing frontCover(const Issue& issue)
         QStringList subjects;
         for (const Section& section : issue.sections)
             subjects += section.subject;
-        canvas.box({0, 770, pageWidth, 230},
+        canvas.box({0, 770, canvas.width(), 230},
                    fade(770, 980, {thinned(issue.deep, 0), thinned(issue.deep, 0.88)}));
         canvas.text({54, 852, 660, 70}, issue.theme, {Face::SerifBold, 48, Qt::white, 6});
         canvas.text({56, 926, 660, 30}, subjects.join("　｜　"), {Face::Sans, 21, paper, 3});

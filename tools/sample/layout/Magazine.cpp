@@ -30,7 +30,7 @@ void addContents(Book& book, const Issue& issue)
         canvas.inset(leftPage, issue.frontispiece);
         const QStringList lines = issue.motto.split(u'\n');
         for (int index = 0; index < lines.size(); ++index)
-            canvas.column({170.0 - 60 * index, 84.0 + 50 * index}, lines[index],
+            canvas.column({680.0 - 58 * index, 70.0 + 42 * index}, lines[index],
                           {Face::SerifBold, 34, Qt::white, 8});
     });
 

@@ -103,14 +103,14 @@ void SpreadDraft::addButton(Item item, const Drawing& look)
 
 void SpreadDraft::addText(const QRectF& box, const QString& subject, const QString& text, const Type& type)
 {
-    const QString opening = QStringLiteral(R"(<p><font face="%1" size="%2" color="%3">)")
+    const QString opening = QStringLiteral(R"(<p align="justify"><font face="%1" size="%2" color="%3">)")
                                 .arg(type.font().family(), QString::number(type.size), type.color.name());
-    const QString paragraphs = opening + text.toHtmlEscaped().replace(u'\n', "<br><br>") + "</font></p>";
+    const QString html = opening + text.toHtmlEscaped().replace(u'\n', "<br><br>") + "</font></p>";
     add({.kind = "text",
          .box = box,
          .subject = subject,
          .description = text,
-         .html = R"(<textformat leading="5">)" + paragraphs + "</textformat>",
+         .html = html,
          .collectable = true,
          .doubleClickable = true});
     _texts += [=](Canvas& canvas) {
