@@ -1,9 +1,28 @@
 #include "controls/Button.h"
 
+#include "controls/Qml.h"
+
 #include <QAccessible>
 #include <QQmlProperty>
 
 namespace quillo {
+
+namespace {
+
+// A skin's own context will not do: one that only fills in a family need not import Qt Quick.
+QQmlContext* quickImports()
+{
+    static QQmlContext* const context = [] {
+        QQmlComponent component(&sharedQmlEngine());
+        component.setData("import QtQuick; QtObject {}", {});
+        QObject* holder = component.create();
+        holder->setParent(&sharedQmlEngine());
+        return qmlContext(holder);
+    }();
+    return context;
+}
+
+} // namespace
 
 Button::Button(QQuickItem* parent)
     : SkinHost(parent)
@@ -57,10 +76,8 @@ void Button::setStatus(bool hovered, bool pressed)
 
 void Button::describeToScreenReaders()
 {
-    // Qt Quick offers this only as an attached property, which needs the imports of a QML file: the skin's.
-    if (!skin())
-        return;
-    QQmlContext* imports = qmlContext(skin());
+    // Qt Quick offers this only as an attached property, which is looked up among the imports of a QML file.
+    QQmlContext* imports = quickImports();
     QQmlProperty::write(this, "Accessible.role", QAccessible::Button, imports);
     QQmlProperty::write(this, "Accessible.name", accessibleName(), imports);
 }

@@ -30,6 +30,12 @@ SkinHost::SkinHost(QQuickItem* parent)
     addEventListener(this, ADDED_TO_STAGE, this, &SkinHost::updateSkin);
 }
 
+SkinHost::~SkinHost()
+{
+    // An item that dies under a disabled parent becomes enabled as it leaves it, when its skin is gone.
+    disconnect(this, &QQuickItem::enabledChanged, this, &SkinHost::updateSkinState);
+}
+
 QVariant SkinHost::style(const QString& name, const QVariant& fallback) const
 {
     QVariant value = _styles.value(name);

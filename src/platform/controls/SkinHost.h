@@ -28,6 +28,7 @@ class SkinHost : public LayoutHost {
 
 public:
     explicit SkinHost(QQuickItem* parent = nullptr);
+    ~SkinHost() override;
 
     /// `fallback` if nothing gives the style a value.
     QVariant style(const QString& name, const QVariant& fallback = {}) const;
