@@ -20,6 +20,7 @@ set(QUILLO_QUICK_HEADERS ${QUILLO_CORE_HEADERS} <QQuickItem> <QQuickWindow> <QQm
 #
 # A static library whose headers are included relative to the current folder, and only by those who link it.
 # With QML_MODULE it is also the module Quillo.<name>, and holds the QML files of its folders.
+# A class that QML sees names its base in full (`public quillo::Node`), or qmllint finds no inherited property.
 function(quillo_add_library target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_MODULE" "FOLDERS;LINKS;PRIVATE_LINKS;QML_IMPORTS;RESOURCES")
     if(NOT arg_FOLDERS)

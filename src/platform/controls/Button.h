@@ -7,7 +7,7 @@ namespace quillo {
 
 /// A push button: its whole bounds take the pointer as one, under the hand cursor. Listen on it for
 /// PointerEvent::CLICK. Its skin's states are "up", "over", "down" and "disabled".
-class Button : public SkinHost {
+class Button : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)

@@ -8,7 +8,7 @@ namespace quillo {
 
 /// A row of toggle buttons of which at most one is selected. The skin makes them with its Components
 /// `firstButton`, `middleButton` and `lastButton`, and lays them out in its item `dataGroup`.
-class ButtonBar : public SkinHost {
+class ButtonBar : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList labels READ labels WRITE setLabels NOTIFY labelsChanged)

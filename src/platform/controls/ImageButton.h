@@ -5,7 +5,7 @@
 namespace quillo {
 
 /// A push button whose skin shows a picture: `source` is an address as Image takes it, or empty for none.
-class ImageButton : public Button {
+class ImageButton : public quillo::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)

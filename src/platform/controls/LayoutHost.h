@@ -14,7 +14,7 @@ namespace quillo {
 ///         loadLayout("Quillo/Panels/MyPanelLayout");
 ///         addEventListener(part("btnClose"), PointerEvent::CLICK, this, &MyPanel::close);
 ///     }
-class LayoutHost : public Node {
+class LayoutHost : public quillo::Node {
     Q_OBJECT
     QML_ANONYMOUS
 

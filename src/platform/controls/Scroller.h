@@ -6,7 +6,7 @@ namespace quillo {
 
 /// Holds a Flickable (a list, a grid) at its own size, clipped, under a skin that draws the scroll
 /// indicators.
-class Scroller : public SkinHost {
+class Scroller : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* viewport READ viewport WRITE setViewport NOTIFY viewportChanged)

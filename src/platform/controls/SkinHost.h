@@ -13,7 +13,7 @@ namespace quillo {
 /// A style has the value set on the control, else the one that the theme's style sheet gives its style name,
 /// else the one that the sheet gives its class. The skin is the style `skinClass`; changing it replaces the
 /// skin.
-class SkinHost : public LayoutHost {
+class SkinHost : public quillo::LayoutHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY stylesChanged)

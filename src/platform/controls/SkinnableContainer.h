@@ -6,7 +6,7 @@ namespace quillo {
 
 /// A container with a skin for its background. The children that a layout declares in it are shown in the
 /// skin's `contentGroup`, and outlive a change of skin.
-class SkinnableContainer : public SkinHost {
+class SkinnableContainer : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QObject> content READ content CONSTANT)

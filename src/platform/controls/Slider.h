@@ -7,7 +7,7 @@ namespace quillo {
 
 /// A value from 0 to 1, chosen by pressing or dragging along the skin's `track`. The skin keeps its `thumb`
 /// within the track's ends, at the value.
-class Slider : public SkinHost {
+class Slider : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)

@@ -6,7 +6,7 @@ namespace quillo {
 
 /// A button that flips its own selection on a click, before any other listener hears that click. While it is
 /// selected, its skin's states end in "AndSelected".
-class ToggleButton : public Button {
+class ToggleButton : public quillo::Button {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)

@@ -10,7 +10,7 @@ QString formatTime(Duration time);
 
 /// The play position within a video. While it is dragged it shows a tip, which the skin's Component `dataTip`
 /// makes.
-class ScrubBar : public Slider {
+class ScrubBar : public quillo::Slider {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString timeText READ timeText NOTIFY valueChanged)

@@ -7,7 +7,7 @@ namespace quillo {
 
 /// A video without controls, as large as fits with its proportions kept. It does not loop, and shows its
 /// first frame while stopped. Stopped or paused off the stage, it holds no decoder and returns to the start.
-class VideoDisplay : public Node {
+class VideoDisplay : public quillo::Node {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ class FullScreen;
 /// `playPauseButton`, `playButton`, `pauseButton`, `stopButton`, `scrubBar`, `currentTimeDisplay`,
 /// `durationDisplay`, `volumeBar`, `muteButton` and `fullScreenButton`. The skin's state names that of the
 /// video, followed by "AndFullScreen" while the player fills the screen.
-class VideoPlayer : public SkinHost {
+class VideoPlayer : public quillo::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool dropShadowVisible READ dropShadowVisible NOTIFY stylesChanged)

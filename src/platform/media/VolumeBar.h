@@ -6,7 +6,7 @@ namespace quillo {
 
 /// A volume slider, full at first, with the skin's toggle `muteButton`. Muting moves the thumb to zero, and
 /// unmuting brings it back; both send CHANGE.
-class VolumeBar : public Slider {
+class VolumeBar : public quillo::Slider {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace quillo {
 
 /// One of the theme's vector pictures, by folder and name: "assets/graphics/arrowLeft". Without a size it
 /// takes that of its view box.
-class Graphic : public Picture {
+class Graphic : public quillo::Picture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)

@@ -7,7 +7,7 @@ namespace quillo {
 
 /// A picture loaded from a file or from the web. Loading reads only the header, so it is cheap; each load
 /// ends, from the event loop, in COMPLETE or an IOErrorEvent, unless another load or close() comes first.
-class Image : public Picture {
+class Image : public quillo::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentImage)
     Q_PROPERTY(QString source READ source WRITE load NOTIFY sourceChanged)

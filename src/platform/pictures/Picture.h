@@ -8,7 +8,7 @@ namespace quillo {
 /// Shows a PictureSource, sharp and on whole device pixels at any scale. It holds pixels only while it is in
 /// sight: on the stage, visible, not fully transparent, and neither clipped away nor outside the window.
 /// Being covered by something else does not count, so give what lies under an opaque cover an opacity of 0.
-class Picture : public Node {
+class Picture : public quillo::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY optionsChanged)
