@@ -36,7 +36,7 @@ QtObject {
     readonly property color scrim: "#B8141414"
     readonly property color backdrop: "#B3000000"
     readonly property color hairline: "#33FFFFFF"
-    readonly property color shadow: "#40000000"
+    readonly property color shadow: "#30000000"
     readonly property color clear: "transparent"
 
     readonly property real disabledOpacity: 0.5

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillo.Platform
 import Quillo.Theme
@@ -10,8 +11,8 @@ Skin {
     // The resting arrow; the hover arrow bears the same name followed by "Over".
     required property string picture
     property int arrows: 1
-    // The arrows are drawn with room above and below, so their box may be higher than the plate.
-    readonly property real unit: Math.min(width / Theme.touchTarget, height / Theme.touchTarget)
+    // The arrows are drawn with room above and below, so a square button is enough for them.
+    readonly property real unit: Math.min(width, height) / Theme.touchTarget
 
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.arrowButtonHeight

@@ -1,5 +1,4 @@
 import Quillo.Platform
-import Quillo.Theme
 
 // A picture centred on its parent, as large as its proportions allow within a share of the parent's box.
 Graphic {

@@ -18,7 +18,7 @@ Skin {
         anchors.fill: parent
         fillColor: Theme.surfaceHigh
         host: skin.hostComponent
-        radius: Theme.radiusLarge
+        radius: height / 2
     }
 
     ButtonLabel {
