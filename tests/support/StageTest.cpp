@@ -144,6 +144,18 @@ void StageTest::type(const QString& text)
     QCoreApplication::sendEvent(window()->focusObject(), &event);
 }
 
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+                largest = std::max(largest, std::abs((a.pixelColor(x, y).*channel)() - (b.pixelColor(x, y).*channel)()));
+        }
+    }
+    return largest;
+}
+
 testing::Matcher<QColor> isColor(const QColor& expected, int tolerance)
 {
     using testing::Property;

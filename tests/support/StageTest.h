@@ -56,6 +56,9 @@ public:
     static QColor colorAt(const QPointF& position) { return screenshot().pixelColor(position.toPoint()); }
 };
 
+/// The most by which one channel of one pixel differs between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b);
+
 /// Matches a colour whose channels are each within `tolerance` of those of `expected`.
 testing::Matcher<QColor> isColor(const QColor& expected, int tolerance = 6);
 

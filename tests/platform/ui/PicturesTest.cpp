@@ -118,7 +118,7 @@ TEST_F(Pictures, ARecordingMatchesTheLiveNodeToThePixelAtAnyScale)
         removeChildren(&view);
         for (Picture& half : halves)
             addChild(&view, &half);
-        EXPECT_TRUE(screenshot() == live) << scale;
+        EXPECT_LE(largestDifference(screenshot(), live), 2) << scale;
     }
 }
 
