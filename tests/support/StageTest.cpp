@@ -150,7 +150,8 @@ int largestDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
-                largest = std::max(largest, std::abs((a.pixelColor(x, y).*channel)() - (b.pixelColor(x, y).*channel)()));
+                largest = std::max(
+                    largest, std::abs((a.pixelColor(x, y).*channel)() - (b.pixelColor(x, y).*channel)()));
         }
     }
     return largest;

@@ -1,6 +1,7 @@
 #include "display/Startup.h"
 
 #include "core/Capabilities.h"
+#include "web/WebFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +20,7 @@ void prepareProcess()
     // Left alone, glibc learns to keep freed pictures in each decoding thread's own heap, beyond any budget.
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
 #endif
+    WebFrame::prepareEngine();
 }
 
 void measureScreen()

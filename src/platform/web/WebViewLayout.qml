@@ -1,0 +1,9 @@
+import QtQuick
+import Quillo.Platform
+
+LockedWebView {
+    required property WebView host
+
+    frame: host
+    onNewWindowRequested: request => host.followLink(request)
+}
