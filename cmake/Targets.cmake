@@ -12,6 +12,22 @@ function(quillo_collect out folders)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Compiles the target's files a folder at a time. Qt's headers cost several times what one of our files does,
+# so this is most of the build time. The price: file-local names must be unique within a folder.
+function(quillo_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "_qml\\.cpp$")
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP qml SKIP_UNITY_BUILD_INCLUSION OFF)
+        elseif(NOT IS_ABSOLUTE ${source})
+            cmake_path(GET source PARENT_PATH folder)
+            string(MAKE_C_IDENTIFIER "in_${folder}" group)
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        endif()
+    endforeach()
+endfunction()
+
 set(QUILLO_CORE_HEADERS <QObject> <QPointer> <QHash> <QVariant> <QUrl> <QDir> <chrono> <functional> <memory>)
 set(QUILLO_QUICK_HEADERS ${QUILLO_CORE_HEADERS} <QQuickItem> <QQuickWindow> <QQmlEngine>)
 
@@ -34,10 +50,9 @@ function(quillo_add_library target)
     target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
 
     if(NOT arg_QML_MODULE)
-        target_precompile_headers(${target} PRIVATE ${QUILLO_CORE_HEADERS})
+        quillo_compile_by_folder(${target})
         return()
     endif()
-    target_precompile_headers(${target} PRIVATE ${QUILLO_QUICK_HEADERS})
 
     # Qt's generated type registration includes each header by its bare name.
     foreach(source IN LISTS sources)
@@ -55,6 +70,7 @@ function(quillo_add_library target)
         DEPENDENCIES QtQuick ${arg_QML_IMPORTS}
         QML_FILES ${layouts}
         RESOURCES ${arg_RESOURCES})
+    quillo_compile_by_folder(${target})
 endfunction()
 
 # Builds the QML modules of the given libraries into an executable.
