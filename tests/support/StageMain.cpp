@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     quillo::prepareProcess();
     const QGuiApplication application(argc, argv);
     // What Qt says of this set-up and of its own web engine types.
-    for (const char* text : {"XDG_RUNTIME_DIR", "pa_context_connect() failed", "No suitable graphics backend", "nor default- and copy-constructible"})
+    for (const char* text : {"XDG_RUNTIME_DIR", "pa_context_connect() failed", "No suitable graphics backend",
+                             "nor default- and copy-constructible"})
         quillo::test::allowWarning(text);
     return quillo::test::runTests();
 }

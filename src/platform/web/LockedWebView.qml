@@ -28,5 +28,5 @@ WebEngineView {
     onTooltipRequested: request => request.accepted = true
     onTouchSelectionMenuRequested: request => request.accepted = true
     // What a page logs is not ours to print.
-    onJavaScriptConsoleMessage: (l, m) => console.log(m)
+    onJavaScriptConsoleMessage: {}
 }

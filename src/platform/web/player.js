@@ -17,7 +17,7 @@ window.RufflePlayer = {
     config: {
         allowNetworking: "none",
         allowScriptAccess: false,
-        autoplay: "on", logLevel: "info",
+        autoplay: "on",
         contextMenu: "off",
         deviceFontRenderer: "canvas",
         forceScale: true,

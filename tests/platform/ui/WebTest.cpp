@@ -130,6 +130,3 @@ TEST_F(Web, AViewGoesToWebPagesOnly)
 
 } // namespace
 } // namespace quillo
-namespace quillo { namespace {
-TEST_F(Animations, Dbg){ holder.loadBytes(qEnvironmentVariableIsSet("BAD") ? QByteArray("FWS but nothing else that an animation has") : clickAnimation(Qt::red, Qt::blue)); QDeadlineTimer t(6000); (void)waitUntil([&]{return t.hasExpired();}); qDebug() << log.take().size() << holder.isEmpty() << colorAt({5,5}); screenshot().save("/tmp/a.png"); holder.unloadAndStop(); holder.loadBytes(clickAnimation()); processEvents(); }
-}}

@@ -4,7 +4,14 @@ namespace quillo::publishing {
 
 namespace {
 
-enum TimelineTag { End = 0, ShowFrame = 1, DoAction = 12, StartSound = 15, PlaceObject2 = 26, RemoveObject2 = 28 };
+enum TimelineTag {
+    End = 0,
+    ShowFrame = 1,
+    DoAction = 12,
+    StartSound = 15,
+    PlaceObject2 = 26,
+    RemoveObject2 = 28
+};
 enum PlaceFlag { Move = 0x01, HasCharacter = 0x02, HasMatrix = 0x04 };
 
 } // namespace
