@@ -49,7 +49,7 @@ Store::~Store()
 
 void Store::setValue(const QString& key, const QJsonValue& value)
 {
-    if (_entries.value(key) == value)
+    if (this->value(key) == value)
         return;
     _entries.insert(key, value);
     _changed = true;
@@ -74,7 +74,9 @@ void Store::load()
     if (file.open(QIODevice::ReadOnly)) {
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
         if (document.isObject()) {
-            _entries = document.object();
+            const QJsonObject stored = document.object();
+            for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+                _entries.insert(entry.key(), entry.value());
             return;
         }
     }
@@ -87,9 +89,13 @@ void Store::load()
 
 bool Store::write() const
 {
+    QJsonObject stored;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
+        stored.insert(entry.key(), entry.value());
+
     QDir().mkpath(QFileInfo(_path).path());
     QSaveFile file(_path);
-    const QByteArray bytes = QJsonDocument(_entries).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = QJsonDocument(stored).toJson(QJsonDocument::Compact);
     // The explicit flush is there because commit() overlooks a disk that fills up with the last bytes.
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
            file.commit();

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 
 namespace quillo {
 
@@ -20,7 +21,7 @@ public:
     ~Store() override;
 
     /// Undefined for a key that was never written.
-    QJsonValue value(const QString& key) const { return _entries.value(key); }
+    QJsonValue value(const QString& key) const { return _entries.value(key, QJsonValue::Undefined); }
     bool contains(const QString& key) const { return _entries.contains(key); }
     void setValue(const QString& key, const QJsonValue& value);
 
@@ -32,7 +33,8 @@ private:
     bool write() const;
 
     QString _path;
-    QJsonObject _entries;
+    // Not a QJsonObject, which moves all later entries for each new key.
+    QMap<QString, QJsonValue> _entries;
     bool _changed = false;
     TimerId _writeBehind = 0;
 };
