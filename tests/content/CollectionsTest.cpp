@@ -23,7 +23,7 @@ QStringList saved(const char* list, const char* field)
     test::advance(1s);
     QStringList entries;
     const QJsonArray records = Store(storePath()).value(list).toArray();
-    for (const QJsonValue record : records)
+    for (const QJsonValue& record : records)
         entries.append(record["catIndex"].toString() + ':' + record[field].toString());
     return entries;
 }

@@ -37,12 +37,10 @@ TEST(GeoInfo, DistancesAreGreatCirclesFromTheLastFix)
     EXPECT_FALSE(geo.inRadius(111319.4908, 1, 0));
     EXPECT_FALSE(geo.inRadius(1e9, qQNaN(), 0));
 
-    // At these latitudes the sum under the root is rounded to more than 1.
-    for (const double latitude : {8.0, 12.0, -82.0}) {
-        geo.refresh();
-        location.moveTo(121, latitude);
-        EXPECT_NEAR(geo.getDistance(-59, -latitude), 20037508, 1);
-    }
+    // For this near-antipode, rounding carries the root past 1.
+    geo.refresh();
+    location.moveTo(121, 61);
+    EXPECT_NEAR(geo.getDistance(-59, -60.9999999462), 20037508, 1);
 }
 
 TEST(GeoInfo, ItListensForOneFixAtATimeWhileAllowedAndInTheForeground)

@@ -42,6 +42,7 @@ public:
     {
         receiver->open(QIODevice::ReadOnly);
         setDevice(receiver);
+        connect(this, &Source::positionUpdated, this, [this] { ++delivered; });
     }
 
     void startUpdates() override
@@ -58,6 +59,7 @@ public:
 
     QBuffer* receiver;
     bool listening = false;
+    int delivered = 0;
 };
 
 SimulatedLocation::SimulatedLocation()
@@ -81,13 +83,11 @@ void SimulatedLocation::moveTo(double longitude, double latitude)
     if (!isListening())
         return;
 
-    bool delivered = false;
-    QObject watcher;
-    QObject::connect(_source, &Source::positionUpdated, &watcher, [&delivered] { delivered = true; });
+    const int before = _source->delivered;
     // The source passes over a fix that is no later than the one before.
     _source->receiver->buffer() += sentence(QTime(12, 0).addSecs(++_fixes), longitude, latitude);
     emit _source->receiver->readyRead();
-    EXPECT_TRUE(waitUntil([&] { return delivered; }));
+    EXPECT_TRUE(waitUntil([&] { return _source->delivered > before; }));
 }
 
 void SimulatedLocation::setAllowed(bool allowed)

@@ -14,7 +14,8 @@ inline QString replaceFirst(QString text, QStringView before, const QString& aft
 /// Compares in upper case, by which "ß" matches "ss"; Qt's case-insensitive search would miss that.
 inline bool containsKeyword(const QString& text, const QString& keyword)
 {
-    return text.toUpper().contains(keyword.toUpper());
+    const QString upperText = text.toUpper();
+    return upperText.contains(keyword.toUpper());
 }
 
 } // namespace quillo

@@ -2,6 +2,8 @@
 
 #include "core/XmlElement.h"
 
+#include <QStringList>
+
 namespace quillo {
 
 /// One category of the bookcase.
