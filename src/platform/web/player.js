@@ -33,7 +33,10 @@ window.RufflePlayer = {
 window.addEventListener("load", async () => {
     try {
         const player = window.RufflePlayer.newest().createPlayer();
-        player.addEventListener("loadeddata", () => document.title = "loaded");
+        // The player "loads" what it cannot read too, as an animation without frames.
+        player.addEventListener("loadeddata", () => {
+            document.title = player.ruffle().metadata.numFrames > 0 ? "loaded" : "failed";
+        });
         document.body.append(player);
         const animation = await fetch("animation.swf");
         await player.ruffle().load({ data: await animation.arrayBuffer() });

@@ -122,7 +122,7 @@ TEST_F(Web, AViewGoesToWebPagesOnly)
          {QString("file://" + local), QString("javascript:document.bgColor='red'")}) {
         view.load(address);
         ASSERT_TRUE(turns({200, 300}, Qt::white));
-        EXPECT_EQ(view.url(), QUrl("about:blank"));
+        EXPECT_EQ(view.url().toString(), "about:blank");
         view.load(second);
         ASSERT_TRUE(turns({200, 300}, Qt::blue));
     }
