@@ -29,15 +29,16 @@ QList<QQuickItem*> stackedChildren(const QQuickItem* parent);
 /// of.
 void announceStageChanges(QQuickItem* root);
 
-/// The nodes of class T at and below `root`, parents first.
+/// The nodes of class T at and below `root`, parents first; for QQuickItem, every item.
 template <typename T>
 std::vector<T*> descendants(QQuickItem* root)
 {
     std::vector<T*> found;
     for (QList<QQuickItem*> open{root}; !open.isEmpty();) {
         QQuickItem* item = open.takeLast();
-        // The web engine's items have no run-time type information, and crash a dynamic_cast.
-        if (auto* match = item->inherits("quillo::Node") ? dynamic_cast<T*>(item) : nullptr)
+        // The web engine's items have no run-time type information, and would crash a dynamic_cast.
+        const bool mayMatch = std::is_same_v<T, QQuickItem> || item->inherits("quillo::Node");
+        if (auto* match = mayMatch ? dynamic_cast<T*>(item) : nullptr)
             found.push_back(match);
         const QList<QQuickItem*> children = item->childItems();
         std::copy(children.rbegin(), children.rend(), std::back_inserter(open));

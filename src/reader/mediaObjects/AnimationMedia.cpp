@@ -31,7 +31,10 @@ void AnimationMedia::setupContent()
     });
 
     playButton()->setAccessibleName("開始動畫");
-    addEventListener(playButton(), PointerEvent::CLICK, this, &AnimationMedia::start);
+    // After the tap has run the item's own click actions, whose stop() would undo the start.
+    addEventListener(playButton(), PointerEvent::CLICK, this, [this] {
+        QMetaObject::invokeMethod(this, &AnimationMedia::start, Qt::QueuedConnection);
+    });
 }
 
 void AnimationMedia::showContent()

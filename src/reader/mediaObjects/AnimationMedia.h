@@ -6,8 +6,8 @@
 namespace quillo {
 
 /// The base of the two kinds that show a packaged animation, stretched to the frame. With a preview it waits
-/// for a tap on its start button; without one it starts whenever it is shown. Every start reads the file anew,
-/// and a file that cannot be read or played is not reported.
+/// for a tap on its start button; without one it starts whenever it is shown. Every start reads the file
+/// anew, and a file that cannot be read or played is not reported.
 class AnimationMedia : public PreviewedMedia {
 public:
     /// Unloads the animation with everything that it runs.
