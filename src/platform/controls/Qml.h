@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <memory>
