@@ -4,6 +4,7 @@
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace quillo::test {
 namespace {

@@ -78,7 +78,7 @@ Drawing lanternValley(int count)
         paintWoodedRidge(canvas, {810, 50, 120, 13}, 40, 0x1E1836, 0x4A2A42);
         canvas.glow({canvas.across(0.5), 950}, 700, 260, thinned(0xFF9A48, 0.7));
         for (int index = 0; index < count; ++index) {
-            const double nearness = std::pow((index + 1.0) / count, 9);
+            const double nearness = std::pow((index + 1.0) / count, count / 9.0);
             const double y = std::lerp(20.0, 800 - 200 * nearness, std::pow(canvas.random(0, 1), 0.7));
             // High up they drift together, which leaves the upper corners free for a title.
             const double spread = y < 330 ? 0.11 : 0.42;

@@ -15,7 +15,7 @@ double lattice(int x, int seed)
 QPolygonF jagged(Canvas& canvas, QPointF from, QPointF to, double roughness, int depth = 5)
 {
     if (depth == 0)
-        return QPolygonF({from, to});
+        return QPolygonF{from, to};
     const QPointF step = to - from;
     const QPointF middle =
         from + step / 2 + QPointF(-step.y(), step.x()) * canvas.random(-roughness, roughness);
@@ -52,7 +52,7 @@ double Ridge::heightAt(const Canvas& canvas, double x) const
 
 QPolygonF Ridge::outline(const Canvas& canvas) const
 {
-    QPolygonF corners({{canvas.width() + 8, Canvas::height}, {-8, Canvas::height}});
+    QPolygonF corners{QPointF(canvas.width() + 8, Canvas::height), QPointF(-8, Canvas::height)};
     for (double x = -8; x < canvas.width() + 12; x += 4)
         corners << QPointF(x, heightAt(canvas, x));
     return corners;

@@ -14,7 +14,7 @@ void paintWave(Canvas& canvas, int row, const QColor& water, const QColor& foam)
         const double swell = std::sin(angle) - 0.24 * std::cos(2 * angle) + 1.1 * noise(x / length, row, 1);
         crest << QPointF(x, level - (2.5 + 2.6 * row) * (swell + 0.5 * std::sin(canvas.time() + row)));
     }
-    const QPolygonF floor({{canvas.width() + 8, 1000}, {-8, 1000}});
+    const QPolygonF floor{QPointF(canvas.width() + 8, 1000), QPointF(-8, 1000)};
     canvas.polygon(crest + floor, foam);
     for (QPointF& point : crest)
         point.ry() += (1 + 1.2 * row) * (1.1 + noise(point.x() / 60 + canvas.time() / 3, row + 9, 3));
@@ -53,7 +53,7 @@ Drawing cape(const Light& light)
         canvas.at({canvas.across(0.72), 545}, 1, 0, [&] {
             paintLighthouse(canvas, light);
             for (int layer = 0; layer < 4; ++layer) {
-                QPolygonF rock({{900, 220}});
+                QPolygonF rock{QPointF(900, 220)};
                 for (double x = -260; x <= 900; x += 5) {
                     const double slope = std::pow(std::max(0.0, -x - 50) / 13, 2);
                     rock << QPointF(x + 52 * layer,

@@ -55,7 +55,7 @@ void ArticleLayout::operator()(const Opener& opener)
     _draft.print([article = _article, color = opener.titleColor, deep = _issue.deep](Canvas& canvas) {
         canvas.inset(canvas.bounds(), article.scene);
         canvas.box({0, 740, canvas.width(), 260}, fade(740, 960, {thinned(deep, 0), thinned(deep, 0.8)}));
-        canvas.text({margin - 4, 62, 1000, 150}, article.title, {Face::SerifBold, 104, color, 12});
+        canvas.text({margin - 4, 62, 1000, 150}, article.title, {Face::SerifBold, 100, color, 8});
         canvas.text({margin, 214, 600, 36}, article.summary, {Face::Serif, 27, color, 6});
         canvas.text({pageWidth, 92, pageWidth - margin + 6, 30}, article.kicker,
                     {Face::SansBold, 20, color, 6}, Qt::AlignRight);
@@ -129,7 +129,7 @@ void ArticleLayout::operator()(const Gallery& gallery)
             canvas.box({line.left(), line.bottom() + 4, line.width(), 1}, ruleColor);
         });
         _draft.addText({box.left(), box.bottom() + 74, box.width(), 140}, picture.subject,
-                       picture.description, {Face::Serif, 21, printInk});
+                       picture.description, {Face::Serif, 20, printInk});
     }
 }
 
