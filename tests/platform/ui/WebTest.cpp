@@ -82,7 +82,7 @@ TEST_F(Animations, ReachNeitherTheNetworkNorALocalFile)
 
 TEST_F(Animations, OneThatIsCorruptHangsOrDiesLeavesTheHolderUsable)
 {
-    holder.loadBytes("FWS but nothing else that an animation has");
+    holder.loadBytes("CWS but nothing else that an animation has");
     EXPECT_TRUE(waitUntil([&] { return holder.isEmpty(); }));
     EXPECT_TRUE(log.isEmpty());
 
