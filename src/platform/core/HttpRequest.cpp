@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <array>
+
 namespace quillo {
 
 namespace {
@@ -16,7 +18,9 @@ namespace {
 using Cause = IOErrorEvent::Cause;
 
 constexpr Duration stallLimit = 30s;
-constexpr qint64 readBufferSize = 1 << 20;
+// Qt allocates a block of this size for every read. The allocator would give a larger one back to the system
+// each time, and fresh pages cost many times more than the transfer itself.
+constexpr qint64 readBufferSize = 64 << 10;
 constexpr qsizetype largestBody = 32 << 20;
 
 int runningTransfers = 0;
@@ -117,17 +121,22 @@ void HttpRequest::start(const QUrl& url)
 bool HttpRequest::receive()
 {
     noteProgress();
-    const QByteArray bytes = _reply->isOpen() ? _reply->readAll() : QByteArray();
-    if (!isSuccess(statusOf(*_reply)) || store(bytes))
-        return true;
-    fail(_targetPath.isEmpty() ? Cause::Refused : Cause::Storage);
-    return false;
+    static std::array<char, readBufferSize> buffer;
+    qint64 size = 0;
+    do {
+        size = _reply->isOpen() ? std::max<qint64>(_reply->read(buffer.data(), buffer.size()), 0) : 0;
+        if (isSuccess(statusOf(*_reply)) && !store(QByteArray::fromRawData(buffer.data(), size))) {
+            fail(_targetPath.isEmpty() ? Cause::Refused : Cause::Storage);
+            return false;
+        }
+    } while (size > 0);
+    return true;
 }
 
 bool HttpRequest::store(const QByteArray& bytes)
 {
     if (_targetPath.isEmpty()) {
-        _body += bytes;
+        _body.append(QByteArrayView(bytes));
         return _body.size() <= largestBody;
     }
 
