@@ -68,6 +68,10 @@ QtObject {
     readonly property int radiusLarge: 16
     readonly property int lineWidth: 1
 
+    // The header and the category bar. A scroll button that has nowhere to go fades.
+    readonly property int menuButtonSize: 66
+    readonly property real exhaustedOpacity: 0.3
+
     // Controls.
     readonly property int touchTarget: 44
     readonly property int iconSize: 24

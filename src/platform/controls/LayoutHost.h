@@ -14,6 +14,9 @@ namespace quillo {
 ///         loadLayout("Quillo/Panels/MyPanelLayout");
 ///         addEventListener(part("btnClose"), PointerEvent::CLICK, this, &MyPanel::close);
 ///     }
+///
+/// Make such a class in C++ and mark it QML_UNCREATABLE. Qt forgets the bindings to an object that were made
+/// while it was constructing that object for a QML file.
 class LayoutHost : public quillo::Node {
     Q_OBJECT
     QML_ANONYMOUS

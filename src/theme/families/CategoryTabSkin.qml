@@ -47,6 +47,7 @@ Skin {
         font.pixelSize: skin.fontSize
         host: skin.hostComponent
         leftPadding: skin.fontSize * Theme.tabMarginInEms
+        maximumLineCount: 1
         rightPadding: leftPadding
     }
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pictures/Image.h"
+
+namespace quillo {
+
+class VoBookInfo;
+
+/// One cover of the shelf: a picture as wide as the cover that stands on its bottom edge, the reflection
+/// under it, and a click zone. Its origin is the middle of its top edge. Reports by BookCoverEvent.
+class BookCover : public Node {
+public:
+    explicit BookCover(std::shared_ptr<VoBookInfo> bookInfo, qreal width = 250, qreal height = 325,
+                       const QColor& floorColor = Qt::black);
+
+    const std::shared_ptr<VoBookInfo>& bookInfo() const { return _bookInfo; }
+    const QString& bookDbid() const { return _dbid; }
+
+    /// Takes a path or a web address, and ends in one LOAD_COMPLETE or LOAD_ERROR. The empty address fails
+    /// before the call returns.
+    void loadFile(const QString& address = {});
+    /// Does nothing: a cover holds pixels only while it is in sight.
+    void destroy() {}
+
+    static bool isWebAddress(const QString& address);
+
+private:
+    void showPicture();
+    void reportError();
+
+    std::shared_ptr<VoBookInfo> _bookInfo;
+    QString _dbid;
+    QColor _floorColor;
+    Image _loader;
+    Picture _picture{this};
+    Node _actionZone{this};
+};
+
+} // namespace quillo

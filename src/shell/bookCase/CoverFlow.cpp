@@ -1,0 +1,244 @@
+#include "bookCase/CoverFlow.h"
+
+#include "bookCase/ShelfGeometry.h"
+#include "core/Files.h"
+#include "core/Tween.h"
+#include "display/Stage.h"
+#include "events/BookCatEvent.h"
+#include "events/BookCoverEvent.h"
+#include "events/BookEvent.h"
+#include "input/InputEvents.h"
+#include "models/BookCaseDataModel.h"
+#include "settings/Settings.h"
+#include "utils/ComUtils.h"
+#include "utils/Memory.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr Duration switchTime = 800ms;
+
+} // namespace
+
+CoverFlow::CoverFlow(const BookCaseDataModel& model, const QColor& floorColor)
+    : _dataBooks(model.dataBooks())
+    , _bookCaseRootDir(Settings::getInstance().bookCaseDir())
+    , _floorColor(floorColor)
+{
+    Node::setSize({shelf::caseWidth, shelf::caseHeight});
+    setCatchesPointer(true);
+    setPerspective({.centre = {shelf::centreX, shelf::horizonY}, .viewWidth = shelf::caseWidth});
+
+    _btnViewBook.setPosition({shelf::centreX - shelf::coverWidth / 2, shelf::posY});
+    _btnViewBook.setSize({shelf::coverWidth, shelf::coverHeight});
+    _btnViewBook.setCatchesPointer(true);
+    _btnViewBook.setHandCursor(true);
+
+    const auto onClick = [this](Node& button, auto action) {
+        addEventListener(&button, PointerEvent::CLICK, this, [action](Event& click) {
+            click.stopImmediatePropagation();
+            action();
+        });
+    };
+    onClick(_btnViewBook, [this] { viewCurrentBook(); });
+    onClick(_btnDownload, [this] { raiseCommand(BookEvent::DOWNLOAD_BOOK); });
+    onClick(_btnReDownload, [this] { raiseCommand(BookEvent::RE_DOWNLOAD_BOOK); });
+    onClick(_btnClearBook, [this] { raiseCommand(BookEvent::CLEAR_BOOK); });
+
+    addEventListener(this, CREATION_COMPLETE, this, &CoverFlow::loadCovers);
+    addEventListener(this, ADDED_TO_STAGE, this,
+                     [this] { addEventListener(stage(), WheelEvent::WHEEL, this, &CoverFlow::onWheel); });
+    addEventListener(this, REMOVED_FROM_STAGE, this, [this] { removeEventListeners(stage(), this); });
+}
+
+void CoverFlow::setSize(qreal width, qreal height)
+{
+    setScale(std::min(width / shelf::caseWidth, height / shelf::caseHeight));
+    setPosition({(width - shelf::caseWidth * scale()) / 2, (height - shelf::caseHeight * scale()) / 2});
+}
+
+void CoverFlow::refresh(const std::shared_ptr<VoBookCategoryInfo>& category)
+{
+    if (!category)
+        return;
+
+    clearShelf();
+    for (const auto& cover : _arrBookCoverAll) {
+        cover->setX(shelf::centreX);
+        cover->setDepth(shelf::inactivePlaneZ);
+        cover->setRotationY(0);
+        if (category->holdsBook(cover->bookDbid()))
+            _arrBookCover.push_back(cover.get());
+    }
+
+    // An empty shelf has nothing to wait for, but those who wait for it have yet to hear of the category.
+    if (_arrBookCover.empty())
+        _emptySettle = callLater(this, [this] { settle(); });
+    else
+        switchTo((int(_arrBookCover.size()) - 1) / 2);
+}
+
+void CoverFlow::unload()
+{
+    for (const auto& cover : _arrBookCoverAll)
+        cover->destroy();
+    clearShelf();
+}
+
+void CoverFlow::resetButtonStatus()
+{
+    showButtons();
+    Memory::gc();
+}
+
+BookCover* CoverFlow::currentCover() const
+{
+    return _arrBookCover.empty() ? nullptr : _arrBookCover.at(size_t(_currentIndex));
+}
+
+void CoverFlow::loadCovers()
+{
+    setSize(stage()->width(), stage()->height());
+    if (_dataBooks->isEmpty())
+        return announceIfReady();
+
+    for (const auto& book : *_dataBooks) {
+        _arrBookCoverAll.push_back(
+            std::make_unique<BookCover>(book, shelf::coverWidth, shelf::coverHeight, _floorColor));
+        BookCover* cover = _arrBookCoverAll.back().get();
+        cover->setPosition({shelf::centreX, shelf::posY});
+        addEventListener(cover, BookCoverEvent::LOAD_COMPLETE, this, &CoverFlow::onCoverReport);
+        addEventListener(cover, BookCoverEvent::LOAD_ERROR, this, &CoverFlow::onCoverReport);
+        cover->loadFile(coverAddress(*book));
+    }
+}
+
+QString CoverFlow::coverAddress(const VoBookInfo& book) const
+{
+    if (book.indexXmlPath().isEmpty() && BookCover::isWebAddress(book.coverFile()))
+        return book.coverFile();
+    return localPath(ComUtils::contentAddress(_bookCaseRootDir, book.coverFile()));
+}
+
+void CoverFlow::onCoverReport(Event& event)
+{
+    addEventListener(event.target(), BookCoverEvent::BOOKCOVER_CLICK, this, &CoverFlow::onCoverClick);
+    ++_loadedCount;
+    announceIfReady();
+}
+
+void CoverFlow::announceIfReady()
+{
+    if (_loadedCount == _dataBooks->size())
+        dispatchEvent(this, BookEvent(BookEvent::ALL_BOOKCOVER_READY));
+}
+
+void CoverFlow::clearShelf()
+{
+    // A move that went on out of sight would end the next switch before its time.
+    for (const BookCover* cover : std::exchange(_arrBookCover, {}))
+        killTweensOf(cover);
+    clearTimer(_emptySettle);
+    removeChildren(&_coverContainer);
+    removeButtons();
+}
+
+void CoverFlow::switchTo(int index)
+{
+    const int count = int(_arrBookCover.size());
+    if (count == 0)
+        return;
+
+    _currentIndex = std::clamp(index, 0, count - 1);
+    removeButtons();
+    restack();
+    int places = -_currentIndex;
+    for (BookCover* cover : _arrBookCover) {
+        const shelf::Pose pose = shelf::poseAt(places++, count);
+        TweenOptions options;
+        if (cover == currentCover())
+            options.onComplete = [this] { settle(); };
+        tween(this, cover, switchTime, {{"x", pose.x}, {"depth", pose.depth}, {"rotationY", pose.turn}},
+              std::move(options));
+    }
+}
+
+// Depth has no bearing on the drawing order, so each side is stacked from its far end towards the middle.
+void CoverFlow::restack()
+{
+    std::vector<BookCover*> bottomFirst = _arrBookCover;
+    std::reverse(bottomFirst.begin() + _currentIndex, bottomFirst.end());
+    for (BookCover* cover : bottomFirst)
+        addChild(&_coverContainer, cover);
+}
+
+void CoverFlow::settle()
+{
+    resetButtonStatus();
+    dispatchEvent(this, BookCatEvent(BookCatEvent::BOOK_COVER_LOAD_COMPLETE, {}, true));
+}
+
+void CoverFlow::removeButtons()
+{
+    removeFromParent(&_btnViewBook);
+    removeChildren(&_buttonContainer);
+}
+
+void CoverFlow::showButtons()
+{
+    removeButtons();
+    if (!currentCover())
+        return;
+
+    std::vector<Node*> row{&_btnDownload};
+    if (isCurrentDownloaded()) {
+        addChild(this, &_btnViewBook);
+        row = {&_btnClearBook, &_btnReDownload};
+    }
+
+    qreal right = -shelf::buttonGap;
+    for (Node* button : row) {
+        button->setX(right + shelf::buttonGap);
+        right = button->x() + button->width();
+        addChild(&_buttonContainer, button);
+    }
+    _buttonContainer.setPosition({shelf::centreX - right / 2, shelf::buttonTop});
+}
+
+bool CoverFlow::isCurrentDownloaded() const
+{
+    return Settings::getInstance().isDownloaded(currentCover()->bookInfo()->directory());
+}
+
+void CoverFlow::onWheel(WheelEvent& event)
+{
+    if (event.delta < 0)
+        prev();
+    else
+        next();
+}
+
+void CoverFlow::onCoverClick(Event& event)
+{
+    const QString& dbid = static_cast<BookCover*>(event.target())->bookDbid();
+    const int index =
+        int(std::ranges::find(_arrBookCover, dbid, &BookCover::bookDbid) - _arrBookCover.begin());
+    if (index == _currentIndex)
+        viewCurrentBook();
+    else
+        switchTo(index);
+}
+
+void CoverFlow::viewCurrentBook()
+{
+    if (isCurrentDownloaded())
+        raiseCommand(BookEvent::VIEW_BOOK);
+}
+
+void CoverFlow::raiseCommand(EventType type)
+{
+    dispatchEvent(this, BookEvent(type, currentCover()->bookInfo()));
+}
+
+} // namespace quillo

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "bookCase/BookButtons.h"
+#include "bookCase/BookCover.h"
+#include "bookCase/IBookCoverFlow.h"
+#include "core/Clock.h"
+#include "records/RecordList.h"
+
+#include <vector>
+
+namespace quillo {
+
+class BookCaseDataModel;
+class WheelEvent;
+
+/// The shelf: the covers of one category in perspective, the current one flat in the middle with its buttons
+/// under it. It loads every cover of the bookcase on its first arrival on the stage, and stays empty until
+/// refresh().
+///
+/// Sends BookEvent::ALL_BOOKCOVER_READY once every cover has reported, the other BookEvents as the user asks
+/// for them, and a bubbling BookCatEvent::BOOK_COVER_LOAD_COMPLETE whenever the covers have come to rest.
+class CoverFlow : public Node, public IBookCoverFlow {
+public:
+    /// `floorColor` is the colour behind the shelf, which the reflections fade into.
+    CoverFlow(const BookCaseDataModel& model, const QColor& floorColor);
+
+    void next() override { switchTo(_currentIndex + 1); }
+    void prev() override { switchTo(_currentIndex - 1); }
+    void setSize(qreal width, qreal height) override;
+    void refresh(const std::shared_ptr<VoBookCategoryInfo>& category = {}) override;
+    void unload() override;
+    void resetButtonStatus() override;
+
+    /// The covers on the shelf, from left to right.
+    const std::vector<BookCover*>& covers() const { return _arrBookCover; }
+    /// Null on an empty shelf.
+    BookCover* currentCover() const;
+
+private:
+    void loadCovers();
+    QString coverAddress(const VoBookInfo& book) const;
+    void onCoverReport(Event& event);
+    void announceIfReady();
+
+    void clearShelf();
+    void switchTo(int index);
+    void restack();
+    void settle();
+
+    void removeButtons();
+    void showButtons();
+    bool isCurrentDownloaded() const;
+
+    void onWheel(WheelEvent& event);
+    void onCoverClick(Event& event);
+    void viewCurrentBook();
+    void raiseCommand(EventType type);
+
+    std::shared_ptr<RecordList<VoBookInfo>> _dataBooks;
+    QString _bookCaseRootDir;
+    QColor _floorColor;
+
+    Node _coverContainer{this};
+    Node _buttonContainer{this};
+    DownloadButton _btnDownload;
+    ReDownloadButton _btnReDownload;
+    ClearButton _btnClearBook;
+    Node _btnViewBook;
+
+    std::vector<std::unique_ptr<BookCover>> _arrBookCoverAll;
+    std::vector<BookCover*> _arrBookCover;
+    int _currentIndex = 0;
+    int _loadedCount = 0;
+    TimerId _emptySettle = 0;
+};
+
+} // namespace quillo
