@@ -72,6 +72,16 @@ QtObject {
     readonly property int menuButtonSize: 66
     readonly property real exhaustedOpacity: 0.3
 
+    // A book's title page, which is scaled with the book.
+    readonly property int titlePageWidth: 540
+    readonly property int titlePageHeight: 640
+    readonly property int titlePageMeasure: 420
+    readonly property int titlePageFont: 44
+    readonly property int titlePageTracking: 2
+    readonly property real titlePageLeading: 1.3
+    readonly property int titlePageRule: 48
+    readonly property int titlePageRuleWidth: 2
+
     // Controls.
     readonly property int touchTarget: 44
     readonly property int iconSize: 24
