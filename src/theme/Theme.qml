@@ -96,6 +96,18 @@ QtObject {
     readonly property int messageButtonHeight: 60
     readonly property int fontSizeButtonSize: 48
 
+    // The detail viewer, and its notice.
+    readonly property int viewerMargin: 30
+    readonly property int viewerButtonSize: 60
+    readonly property int viewerTitleFont: 26
+    readonly property int viewerColumnWidth: 1000
+    readonly property real viewerTextShare: 0.3
+    readonly property int soundSwitchSize: 88
+    readonly property int soundRingCount: 4
+    readonly property real soundRingOpacity: 0.07
+    readonly property int noticeRadius: 5
+    readonly property string noticeFontFamily: "微軟正黑體"
+
     // Category tabs.
     readonly property color tabSelectedOutline: "#414141"
     readonly property int tabRise: 7

@@ -13,6 +13,12 @@ public:
     {
     }
 
+    void setSize(double w, double h) override
+    {
+        BasicMedia::setSize(w, h);
+        placeSwitch();
+    }
+
 protected:
     void placeSwitch() override { soundSwitch().setPosition({w() / 2, h() / 2}); }
 };

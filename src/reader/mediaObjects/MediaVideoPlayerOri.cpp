@@ -22,6 +22,13 @@ void MediaVideoPlayerOri::unload()
     removeChild(this, _videoPlayer.get());
 }
 
+void MediaVideoPlayerOri::setSize(double w, double h)
+{
+    BasicMedia::setSize(w, h);
+    if (_videoPlayer)
+        _videoPlayer->setSize(frameSize());
+}
+
 void MediaVideoPlayerOri::setupUI()
 {
     if (item().fileName().isEmpty())

@@ -14,6 +14,7 @@ public:
     /// Returns to the start of the video.
     void stop() override;
     void unload() override;
+    void setSize(double w, double h) override;
 
 protected:
     void setupUI() override;
