@@ -21,6 +21,12 @@ void AnimationMedia::unload()
     removeFromParent(&_holder);
 }
 
+void AnimationMedia::setSize(double w, double h)
+{
+    PreviewedMedia::setSize(w, h);
+    _holder.setSize(frameSize());
+}
+
 void AnimationMedia::setupContent()
 {
     _holder.setSize(frameSize());

@@ -13,6 +13,7 @@ public:
     /// Unloads the animation with everything that it runs.
     void stop() override;
     void unload() override;
+    void setSize(double w, double h) override;
 
 protected:
     AnimationMedia(Key key, std::shared_ptr<VoItem> item);

@@ -15,6 +15,20 @@ PreviewedMedia::PreviewedMedia(Key key, std::shared_ptr<VoItem> item, QString ki
 {
     addEventListener(&_preImage, Image::COMPLETE, this, &PreviewedMedia::completeLoading);
     addEventListener(&_preImage, IOErrorEvent::IO_ERROR, this, &PreviewedMedia::clearAndFail);
+    layOut();
+}
+
+void PreviewedMedia::setSize(double w, double h)
+{
+    BasicMedia::setSize(w, h);
+    layOut();
+}
+
+void PreviewedMedia::layOut()
+{
+    _preImage.setSize(frameSize());
+    _playButton.setSize({buttonSize, buttonSize});
+    _playButton.setPosition({(w() - buttonSize) / 2, (h() - buttonSize) / 2});
 }
 
 void PreviewedMedia::setupUI()
@@ -26,7 +40,6 @@ void PreviewedMedia::setupUI()
     if (!hasPreview())
         return completeLoading();
 
-    _preImage.setSize(frameSize());
     addChild(this, &_preImage);
     showLoading();
     _preImage.load(fileAddress(item().preImage()));
@@ -45,8 +58,6 @@ void PreviewedMedia::completeLoading()
 void PreviewedMedia::setButton(const QString& styleName)
 {
     _playButton.setStyleName(styleName);
-    _playButton.setSize({buttonSize, buttonSize});
-    _playButton.setPosition({(w() - buttonSize) / 2, (h() - buttonSize) / 2});
     addChild(this, &_playButton);
 }
 

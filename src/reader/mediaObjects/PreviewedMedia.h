@@ -10,6 +10,9 @@ namespace quillo {
 /// for an item without a file or with an unreadable preview. It waits for the preview, if the item names one,
 /// and never for the content itself.
 class PreviewedMedia : public BasicMedia {
+public:
+    void setSize(double w, double h) override;
+
 protected:
     PreviewedMedia(Key key, std::shared_ptr<VoItem> item, QString kind);
 
@@ -33,6 +36,7 @@ protected:
 
 private:
     void completeLoading();
+    void layOut();
 
     Image _preImage;
     Button _playButton;
