@@ -8,6 +8,8 @@ namespace quillo {
 namespace {
 
 constexpr qsizetype longestHtml = 200'000;
+// The time to break a paragraph into lines can grow with the square of its length.
+constexpr qsizetype longestParagraph = 10'000;
 constexpr size_t deepestNesting = 64;
 constexpr double largestType = 500;
 
@@ -222,6 +224,10 @@ void HtmlParser::append(QStringView text)
     if (const auto space = std::exchange(_pendingSpace, {}))
         extend(u" ", *space);
     extend(text, style());
+
+    _paragraphLength += text.size();
+    if (_paragraphLength >= longestParagraph && !text.back().isHighSurrogate())
+        endParagraph();
 }
 
 void HtmlParser::breakLine()
@@ -239,6 +245,7 @@ void HtmlParser::endParagraph()
     if (!_paragraph.runs.empty())
         _text.push_back(std::move(_paragraph));
     _paragraph = {};
+    _paragraphLength = 0;
     _pendingSpace.reset();
     _blankLine.reset();
 }

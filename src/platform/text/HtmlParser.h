@@ -40,6 +40,7 @@ private:
     QStringView _rest;
     StyledText _text;
     TextParagraph _paragraph;
+    qsizetype _paragraphLength = 0;
     std::vector<OpenTag> _openTags{1};
     /// The style of the white space just read, which counts only if more text follows on its line.
     std::optional<TextStyle> _pendingSpace;
