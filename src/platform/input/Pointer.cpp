@@ -23,10 +23,10 @@ Node* nearestNode(QQuickItem* item, bool (Node::*flag)() const)
     return nullptr;
 }
 
-bool isInScrollingItem(const QQuickItem* item)
+bool isInFlickableThatIs(const char* property, const QQuickItem* item)
 {
     for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickFlickable") && item->property("interactive").toBool())
+        if (item->inherits("QQuickFlickable") && item->property(property).toBool())
             return true;
     }
     return false;
@@ -38,7 +38,7 @@ void Pointer::move(const QPointF& position)
 {
     if (_dragged && _dragged->parentItem())
         _dragged->setPosition(_dragged->parentItem()->mapFromScene(position) + _dragOffset);
-    if (isPressed() && _stockItemPressed && isInScrollingItem(pressedItem()) &&
+    if (isPressed() && _stockItemPressed && isInFlickableThatIs("interactive", pressedItem()) &&
         QLineF(_pressPosition, position).length() > QGuiApplication::styleHints()->startDragDistance()) {
         cancelClick();
     }
@@ -52,7 +52,8 @@ void Pointer::press(const QPointF& position)
     _pressed = hoverAt(position);
     _pressPosition = position;
     _pressTime = Clock::instance().now();
-    _clickCancelled = false;
+    // A press on a list that is still coasting only stops it.
+    _clickCancelled = isInFlickableThatIs("flicking", pressedItem());
     dropFocusOutside(_pressed);
 
     PointerEvent event(PointerEvent::PRESS, position);
