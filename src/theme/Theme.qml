@@ -108,6 +108,43 @@ QtObject {
     readonly property int noticeRadius: 5
     readonly property string noticeFontFamily: "微軟正黑體"
 
+    // The reading panels. A mark outlines what is chosen or about to take a drop; spent is what has no use just now.
+    readonly property int markWidth: 3
+    readonly property real spentOpacity: 0.3
+    readonly property int emptyDiscSize: 112
+
+    // The topic panel. The header's bar slides over the room at its top.
+    readonly property int topicHeaderRoom: 69
+    readonly property int topicToolbarHeight: 112
+    readonly property int topicMargin: 64
+    readonly property real topicTitleShare: 0.32
+    readonly property int topicSubjectLines: 2
+    readonly property int topicBriefLines: 6
+    readonly property int searchBoxWidth: 400
+    readonly property int searchBoxHeight: 48
+    readonly property int geoControlWidth: 100
+    readonly property int geoRadiusFont: 13
+
+    // The collections panel.
+    readonly property real collectionOpacity: 0.95
+    readonly property int collectionMargin: 20
+    readonly property int collectionToolbarHeight: 100
+    readonly property int collectionButtonSize: 55
+    readonly property color dangerOnLight: "#B3261E"
+    readonly property int deleteHintRoom: 520
+    readonly property color defaultBox: "#666666"
+    readonly property real selectionShade: 0.45
+    readonly property int boxColumnWidth: 294
+    readonly property real boxColumnShare: 0.45
+    readonly property int boxRowHeight: 66
+    readonly property int boxRowGap: 6
+    readonly property int boxHandleWidth: 50
+    readonly property int boxNameFont: 22
+    readonly property int tileGap: 10
+    readonly property int tileHandleSize: 56
+    readonly property int tileBadgeSize: 36
+    readonly property real draggedOpacity: 0.9
+
     // Category tabs.
     readonly property color tabSelectedOutline: "#414141"
     readonly property int tabRise: 7

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLO_TEST_PLATFORM", "offscreen").toUtf8());
     if (!qEnvironmentVariableIsSet("QUILLO_TEST_PLATFORM"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Qt Quick merges a finger's moves between frames, and a test draws none in the middle of a stroke.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     // No test plays through the developer's speakers. One that listens starts a sound server of its own.
     qputenv("PULSE_SERVER", "unix:/nonexistent");
 

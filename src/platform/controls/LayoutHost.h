@@ -16,7 +16,8 @@ namespace quillo {
 ///     }
 ///
 /// Make such a class in C++ and mark it QML_UNCREATABLE. Qt forgets the bindings to an object that were made
-/// while it was constructing that object for a QML file.
+/// while it was constructing that object for a QML file; a class that layouts do declare loads its own in
+/// classBegin() instead.
 class LayoutHost : public quillo::Node {
     Q_OBJECT
     QML_ANONYMOUS
