@@ -101,6 +101,7 @@ QtObject {
     readonly property int viewerButtonSize: 60
     readonly property int viewerTitleFont: 26
     readonly property int viewerColumnWidth: 1000
+    readonly property int viewerPaneWidth: 340
     readonly property real viewerTextShare: 0.3
     readonly property int soundSwitchSize: 88
     readonly property int soundRingCount: 4

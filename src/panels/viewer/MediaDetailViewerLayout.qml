@@ -16,6 +16,8 @@ Rectangle {
     readonly property bool hasDescription: host.description.trim() !== ""
     readonly property bool split: hasDescription && !host.isTextObject
     readonly property bool landscape: width >= height
+    readonly property real narrowestPane: Math.min(PanelScale.length(Theme.viewerPaneWidth), width / 2)
+    readonly property real paneWidth: Math.round(Math.max(width * Theme.viewerTextShare, narrowestPane))
 
     color: Theme.surface
 
@@ -23,7 +25,7 @@ Rectangle {
         id: gp
 
         y: bgSubject.height
-        width: viewer.width - (viewer.split && viewer.landscape ? Math.round(viewer.width * Theme.viewerTextShare) : 0)
+        width: viewer.width - (viewer.split && viewer.landscape ? viewer.paneWidth : 0)
         height: viewer.height - y - (viewer.split && !viewer.landscape ? Math.round(viewer.height * Theme.viewerTextShare) : 0)
 
         SoundRings {
