@@ -40,6 +40,13 @@ bool BookDataModel::setData(const XmlElement& root, const QString& directory)
     return true;
 }
 
+void BookDataModel::restore(const Contents& contents)
+{
+    _dataBook = contents.dataBook;
+    _topics = contents.topics;
+    _dataPages = contents.dataPages;
+}
+
 double BookDataModel::ratioHW() const
 {
     return _dataBook->bookWidth() == 0 ? 0 : double(_dataBook->bookHeight()) / _dataBook->bookWidth();

@@ -13,11 +13,22 @@ public:
     /// What the topic look-ups give when there is nowhere to go.
     static constexpr QLatin1String noPage{"-1"};
 
+    /// All that the model holds of one book.
+    struct Contents {
+        std::shared_ptr<VoBook> dataBook;
+        std::shared_ptr<RecordList<VoTopic>> topics;
+        std::shared_ptr<RecordList<VoPage>> dataPages;
+    };
+
     static BookDataModel& getInstance();
 
     /// Takes the description of the book in the folder `directory`. False, with the model left empty, unless
     /// it holds exactly one book.
     [[nodiscard]] bool setData(const XmlElement& root, const QString& directory);
+
+    Contents contents() const { return {_dataBook, _topics, _dataPages}; }
+    /// Goes back to a book that it held before.
+    void restore(const Contents& contents);
 
     std::shared_ptr<VoBook> dataBook() const { return _dataBook; }
     std::shared_ptr<RecordList<VoTopic>> topics() const { return _topics; }
