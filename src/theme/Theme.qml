@@ -146,6 +146,23 @@ QtObject {
     readonly property int tileBadgeSize: 36
     readonly property real draggedOpacity: 0.9
 
+    // The message panel.
+    readonly property real messageBackdropOpacity: 0.85
+    readonly property int messageCardWidth: 660
+    readonly property int waitCardWidth: 380
+    readonly property int messageMargin: 50
+    readonly property int messageGap: 30
+    readonly property int messageButtonGap: 20
+    readonly property int messageIconSize: 60
+    readonly property int messageFont: 26
+    readonly property int messageButtonFont: 22
+    readonly property real messageLineSpacing: 1.6
+
+    // Around the book and around a web page. These are the same at every UI size factor.
+    readonly property int navigationInset: 3
+    readonly property int webPanelPadding: 66
+    readonly property int webPanelCloseInset: 50
+
     // Category tabs.
     readonly property color tabSelectedOutline: "#414141"
     readonly property int tabRise: 7

@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+OverlayIconSkin {
+    picture: "assets/graphics2/IconReturn"
+}
