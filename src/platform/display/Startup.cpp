@@ -17,8 +17,12 @@ void prepareProcess()
     // Qt's other back end, FFmpeg, crashes on a machine without an audio device.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
 #ifdef __GLIBC__
-    // Left alone, glibc learns to keep freed pictures in each decoding thread's own heap, beyond any budget.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    // Touching fresh memory can cost several times what decoding a picture into it does, so the blocks of
+    // bitmaps and textures stay in the heap to be used again. There is one heap, or each decoding thread
+    // would keep blocks of its own, beyond any budget.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
     WebFrame::prepareEngine();
 }

@@ -25,7 +25,8 @@ PictureCache& PictureCache::instance()
 
 PictureCache::PictureCache()
 {
-    _workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    // Each worker holds a picture at its full size while it decodes.
+    _workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
 }
 
 PictureCache::~PictureCache()
