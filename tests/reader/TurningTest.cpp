@@ -103,6 +103,22 @@ TEST_F(Turning, TheRaisedEdgeOfALeafComesTowardsTheReader)
     EXPECT_THAT(colorAt(at(310, 403)), isColor(Qt::black));
 }
 
+TEST_F(Turning, NoGapOpensBesideALeafThatHasJustBegunToRise)
+{
+    open();
+    goTo(4);
+    for (const int target : {1, 4}) {
+        view->jumpToPage(target);
+        for (int step = 0; step < 12; ++step) {
+            const QImage shown = screenshot();
+            for (const QPointF& corner : {at(0, 0), at(0, 399), at(599, 0), at(599, 399)})
+                EXPECT_GT(shown.pixelColor(corner.toPoint()).value(), 100) << step;
+            advance(5ms);
+        }
+        advance(500ms);
+    }
+}
+
 TEST_F(Turning, HalfImagesMatchTheLiveSpreadToThePixel)
 {
     publishing::Book book = colouredBook(2);

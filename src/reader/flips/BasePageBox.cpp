@@ -2,10 +2,14 @@
 
 #include "Page.h"
 #include "SuperRezi.h"
+#include "flips/FlipPage.h"
 
 namespace quillo {
 
 namespace {
+
+// The perspective enlarges a rising leaf by more than the turn narrows it, up to nearly 15 degrees.
+constexpr qreal coveringAngle = 14;
 
 void hold(Node* holder, Picture* half)
 {
@@ -41,6 +45,17 @@ void BasePageBox::reset()
 {
     removeChildren(&_left);
     removeChildren(&_right);
+}
+
+void BasePageBox::hideUnder(qreal leafAngle)
+{
+    _right.setVisible(leafAngle > FlipPage::onTheRight + coveringAngle);
+    _left.setVisible(leafAngle < FlipPage::onTheLeft - coveringAngle);
+}
+
+void BasePageBox::showBoth()
+{
+    hideUnder(FlipPage::upright);
 }
 
 } // namespace quillo

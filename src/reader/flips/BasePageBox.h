@@ -17,6 +17,11 @@ public:
     void showPageR(int index);
     void reset();
 
+    /// Leaves out the half that a lone leaf at this angle hides completely, so that the first frames of a
+    /// jump need not wait for it to be decoded.
+    void hideUnder(qreal leafAngle);
+    void showBoth();
+
 private:
     const SuperRezi& _rezi;
     Node _left{this};

@@ -2,6 +2,7 @@
 
 #include "SuperRezi.h"
 #include "core/Tween.h"
+#include "events/FlipPageChangeEvent.h"
 #include "events/FlipPageEvent.h"
 #include "pool/FlipPool.h"
 #include "utils/Memory.h"
@@ -44,6 +45,8 @@ FlipPageBoxA::FlipPageBoxA(const SuperRezi& rezi)
 {
     setPointerInput(false);
     _tempFlipPage.setBookSize(rezi.size());
+    addEventListener(&_tempFlipPage, FlipPageChangeEvent::CHANGE_ROTATION_Y, this,
+                     [this](FlipPageChangeEvent& event) { _baseBox.hideUnder(event.value); });
     addEventListener(this, REMOVED_FROM_STAGE, this, &FlipPageBoxA::destroy);
 }
 
@@ -210,6 +213,7 @@ void FlipPageBoxA::onTempEnd(FlipPage& leaf)
     const int index = isPastSpine(leaf) ? layDown(leaf) : -1;
     removeChild(&_flipBox, &leaf);
     leaf.clear();
+    _baseBox.showBoth();
 
     // Whoever hears of the landing may start another turn, or drop the view.
     const QPointer<FlipPageBoxA> self = this;
