@@ -163,6 +163,21 @@ QtObject {
     readonly property int webPanelPadding: 66
     readonly property int webPanelCloseInset: 50
 
+    // The video player.
+    readonly property color fullScreenChrome: "#CCCCCC"
+    readonly property int fullScreenControlsWidth: 755
+    readonly property int playerRoomForTimes: 330
+    readonly property int playerRoomForVolume: 520
+    readonly property int volumeTrackWidth: 88
+    readonly property int scrubBarMinimumWidth: 60
+    readonly property int scrubBarMinimumHeight: 14
+    readonly property int scrubTipMinimumWidth: 40
+    readonly property int scrubTipMinimumHeight: 24
+    readonly property int scrubTipRise: 34
+    readonly property int trackThickness: 4
+    readonly property color track: "#40FFFFFF"
+    readonly property color trackLoaded: "#33FFFFFF"
+
     // Category tabs.
     readonly property color tabSelectedOutline: "#414141"
     readonly property int tabRise: 7

@@ -7,7 +7,7 @@ Rectangle {
     required property SkinHost host
     property color fillColor: Theme.clear
     property color strokeColor: Theme.clear
-    readonly property color chrome: host.chromeColor
+    property color chrome: host.chromeColor
     // The farther the chrome colour is from white, the stronger the tint.
     readonly property color tint: Qt.alpha(chrome, Theme.tintStrength * (1 - Math.min(chrome.r, chrome.g, chrome.b)))
 

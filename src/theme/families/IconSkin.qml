@@ -9,6 +9,7 @@ Skin {
     required property Button hostComponent
     property alias picture: icon.name
     property alias pictureName: icon.objectName
+    property alias share: icon.share
     property alias discColor: rect1.color
     property color rimColor: Theme.clear
 

@@ -1,0 +1,5 @@
+import Quillo.Theme
+
+IconSkin {
+    picture: "assets/graphics2/IconFullScreen"
+}
