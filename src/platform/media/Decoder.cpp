@@ -63,7 +63,7 @@ Decoder::~Decoder()
     _player.reset();
 }
 
-void Decoder::open(const QString& path, bool withVideo, int loops)
+void Decoder::open(const QString& path, bool withVideo)
 {
     if (_abandoned)
         return;
@@ -92,7 +92,6 @@ void Decoder::open(const QString& path, bool withVideo, int loops)
     connect(_player.get(), &QMediaPlayer::errorOccurred, this, &Decoder::failed);
     connect(_player.get(), &QMediaPlayer::positionChanged, this, &Decoder::reportProgress);
     connect(_player.get(), &QMediaPlayer::durationChanged, this, &Decoder::reportProgress);
-    _player->setLoops(loops);
     _player->setSource(QUrl::fromLocalFile(path));
 }
 
@@ -118,6 +117,7 @@ void Decoder::onStatusChanged()
             break;
         reportProgress();
         emit loaded();
+        sendFrame();
         // Also when it is not to play: the pause delivers the first frame.
         setPlaying(_isPlaying);
         break;
@@ -182,7 +182,7 @@ void Decoder::acknowledgeFrame()
 
 void Decoder::sendFrame()
 {
-    if (!_isFrameDue || _isFrameOnItsWay)
+    if (!_isLoaded || !_isFrameDue || _isFrameOnItsWay)
         return;
     _isFrameDue = false;
     _isFrameOnItsWay = true;

@@ -33,7 +33,7 @@ public:
 
     ~Decoder() override;
 
-    void open(const QString& path, bool withVideo, int loops);
+    void open(const QString& path, bool withVideo);
     void setPlaying(bool playing);
     void setVolume(qreal volume);
     void setFrameBounds(const QSize& pixels);

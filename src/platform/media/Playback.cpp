@@ -42,7 +42,7 @@ void Playback::open()
     listenTo(_decoder);
     command(&Decoder::setVolume, _volume);
     command(&Decoder::setFrameBounds, _frameBounds);
-    command(&Decoder::open, localPath(_source), _kind == Kind::Video, _loops);
+    command(&Decoder::open, localPath(_source), _kind == Kind::Video);
     updateState();
 }
 
@@ -58,10 +58,14 @@ void Playback::listenTo(const Decoder* decoder)
         close();
     });
     connect(decoder, &Decoder::ended, _inbox, [this](int seeks) {
-        if (_kind == Kind::Sound)
+        if (_kind == Kind::Sound) {
+            // Each loop gets a fresh decoder: with Qt's own looping, a sound can hang at its end.
             close();
-        else if (seeks == _seeks)
+            if (--_loops > 0)
+                play();
+        } else if (seeks == _seeks) {
             stop();
+        }
     });
     connect(decoder, &Decoder::progressed, _inbox, [this](qint64 position, qint64 duration, int seeks) {
         _duration = Duration(duration);

@@ -31,7 +31,7 @@ public:
     /// A local-file address (see localPath()). It is not read before open() or play().
     const QString& source() const { return _source; }
     void setSource(const QString& address);
-    /// How often the file is played through. Read when it is opened.
+    /// How often a sound is still to be played through.
     void setLoops(int loops) { _loops = loops; }
 
     /// Opens the source, unless it is open, and fetches the first frame.
