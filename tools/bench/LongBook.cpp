@@ -37,11 +37,11 @@ LongBook::LongBook(int spreads)
     _folder = publishing::installBook(_book, Settings::getInstance().bookCaseDir());
 }
 
-void LongBook::select() const
+void selectBook(const publishing::Book& book)
 {
-    Settings::getInstance().setBookDir(_book.directory());
-    const auto description = XmlElement::parse(publishing::indexXml(_book));
-    require(BookDataModel::getInstance().setData(description.value(), _book.directory()), "Unreadable book");
+    Settings::getInstance().setBookDir(book.directory());
+    const auto description = XmlElement::parse(publishing::indexXml(book));
+    require(BookDataModel::getInstance().setData(description.value(), book.directory()), "Unreadable book");
 }
 
 double LongBook::decodingTime() const

@@ -5,13 +5,15 @@
 
 namespace quillo::bench {
 
+/// Fills the book model with an installed book, as the shell does before it makes a view.
+void selectBook(const publishing::Book& book);
+
 /// A book in the private folder whose every spread has two photographs of its own and a text.
 class LongBook {
 public:
     explicit LongBook(int spreads);
 
-    /// Fills the book model, as the shell does before it makes a view.
-    void select() const;
+    void select() const { selectBook(_book); }
     /// The time to decode the two photographs of one spread, in milliseconds.
     double decodingTime() const;
 
