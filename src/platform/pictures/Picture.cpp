@@ -66,6 +66,12 @@ void Picture::setRestingPlace(QQuickItem* reference, const QPointF& position)
     update();
 }
 
+void Picture::setCoveredMargins(const QMarginsF& margins)
+{
+    if (std::exchange(_coveredMargins, margins) != margins)
+        update();
+}
+
 void Picture::prepareAhead(QQuickItem* root, const QQuickItem* reference, int distance)
 {
     if (!reference->window())
@@ -133,9 +139,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         image->setTexture(window()->createTextureFromImage(*_bitmap));
         image->setOwnsTexture(true);
         image->setFiltering(QSGTexture::Linear);
-        image->setSourceRect(_bitmap->rect());
     }
-    image->setRect(_drawnRect);
+    const QRectF uncovered = _drawnRect - _coveredMargins;
+    image->setRect(uncovered.isValid() ? uncovered : QRectF());
+    image->setSourceRect(_coveredMargins.isNull() ? _bitmap->rect()
+                                                  : mapping(_drawnRect, _bitmap->rect()).mapRect(uncovered));
     return image;
 }
 

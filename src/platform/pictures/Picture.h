@@ -41,6 +41,10 @@ public:
     /// picture that travels (on a turning leaf, say) and must match its surroundings when it comes to rest.
     void setRestingPlace(QQuickItem* reference, const QPointF& position);
 
+    /// Leaves the sides of the picture undrawn, where its owner knows that something opaque lies over them.
+    /// Without a graphics processor, every pixel that is drawn over costs time.
+    void setCoveredMargins(const QMarginsF& margins);
+
     /// Has the workers make every picture at and below `root`, hidden ones too, as they would be needed if
     /// `root` stood at the origin of `reference`, which is on the stage. See PictureCache::prepare().
     static void prepareAhead(QQuickItem* root, const QQuickItem* reference, int distance);
@@ -73,6 +77,7 @@ private:
     bool _asynchronous = false;
     QPointer<QQuickItem> _restingReference;
     QPointF _restingPosition;
+    QMarginsF _coveredMargins;
 
     PixelGrid _wantedGrid;
     std::shared_ptr<PictureCache::Order> _order;
