@@ -35,6 +35,14 @@ void BookCover::loadFile(const QString& address)
         _loader.load(isWebAddress(address) ? address : ComUtils::getRealPathWithOS(address, {}));
 }
 
+void BookCover::standBehind(const BookCover* front)
+{
+    QMarginsF covered;
+    if (front && front->_reflected && front->_reflected->isOpaque())
+        covered = {widthHiddenBy(*front, Qt::LeftEdge), 0, widthHiddenBy(*front, Qt::RightEdge), 0};
+    _picture.setCoveredMargins(covered);
+}
+
 bool BookCover::isWebAddress(const QString& address)
 {
     return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
@@ -42,12 +50,40 @@ bool BookCover::isWebAddress(const QString& address)
 
 void BookCover::showPicture()
 {
-    const auto cover = std::make_shared<ReflectedCover>(_loader.picture(), _floorColor);
-    const qreal scale = _actionZone.width() / cover->faceSize().width();
-    _picture.setPicture(cover);
-    _picture.setSize(cover->naturalSize() * scale);
-    _picture.setPosition({_actionZone.x(), _actionZone.height() - cover->faceSize().height() * scale});
+    _reflected = std::make_shared<ReflectedCover>(_loader.picture(), _floorColor);
+    const qreal scale = _actionZone.width() / _reflected->faceSize().width();
+    _picture.setPicture(_reflected);
+    _picture.setSize(_reflected->naturalSize() * scale);
+    _picture.setPosition({_actionZone.x(), _actionZone.height() - _reflected->faceSize().height() * scale});
     dispatchEvent(this, BookCoverEvent(BookCoverEvent::LOAD_COMPLETE));
+}
+
+qreal BookCover::widthHiddenBy(const BookCover& front, Qt::Edge from) const
+{
+    // Covers of one size in one place hide each other, whatever the rounding.
+    constexpr qreal tolerance = 0.05;
+    // The front cover's edge is soft, and needs something behind it.
+    constexpr qreal overlap = 2;
+
+    const QTransform toFront =
+        _picture.itemTransform(nullptr, nullptr) * front._picture.itemTransform(nullptr, nullptr).inverted();
+    const QRectF opaque =
+        front._picture.boundingRect().adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    const auto isColumnHidden = [&](qreal distance) {
+        const qreal x = from == Qt::LeftEdge ? distance : _picture.width() - distance;
+        return opaque.contains(toFront.map(QPointF(x, 0))) &&
+               opaque.contains(toFront.map(QPointF(x, _picture.height())));
+    };
+    if (!isColumnHidden(0))
+        return 0;
+
+    // Both shapes are convex, so all between two hidden columns is hidden too.
+    qreal hidden = 0;
+    for (qreal step = _picture.width() / 2; step > 1; step /= 2) {
+        if (isColumnHidden(hidden + step))
+            hidden += step;
+    }
+    return std::max(hidden - overlap, 0.0);
 }
 
 void BookCover::reportError()

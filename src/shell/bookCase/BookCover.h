@@ -4,6 +4,7 @@
 
 namespace quillo {
 
+class ReflectedCover;
 class VoBookInfo;
 
 /// One cover of the shelf: a picture as wide as the cover that stands on its bottom edge, the reflection
@@ -22,16 +23,23 @@ public:
     /// Does nothing: a cover holds pixels only while it is in sight.
     void destroy() {}
 
+    /// Whether a frame may be drawn without the picture while that is being decoded.
+    void setAsynchronous(bool asynchronous) { _picture.setAsynchronous(asynchronous); }
+    /// Saves drawing the side of this cover that `front` hides, as the two stand now. Null hides nothing.
+    void standBehind(const BookCover* front);
+
     static bool isWebAddress(const QString& address);
 
 private:
     void showPicture();
     void reportError();
+    qreal widthHiddenBy(const BookCover& front, Qt::Edge from) const;
 
     std::shared_ptr<VoBookInfo> _bookInfo;
     QString _dbid;
     QColor _floorColor;
     Image _loader;
+    std::shared_ptr<const ReflectedCover> _reflected;
     Picture _picture{this};
     Node _actionZone{this};
 };

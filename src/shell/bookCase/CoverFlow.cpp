@@ -68,15 +68,23 @@ void CoverFlow::refresh(const std::shared_ptr<VoBookCategoryInfo>& category)
         cover->setX(shelf::centreX);
         cover->setDepth(shelf::inactivePlaneZ);
         cover->setRotationY(0);
+        // A cover that stays is left on the stage, where it keeps its pixels.
         if (category->holdsBook(cover->bookDbid()))
             _arrBookCover.push_back(cover.get());
+        else
+            removeFromParent(cover.get());
     }
 
     // An empty shelf has nothing to wait for, but those who wait for it have yet to hear of the category.
-    if (_arrBookCover.empty())
+    if (_arrBookCover.empty()) {
         _emptySettle = callLater(this, [this] { settle(); });
-    else
-        switchTo((int(_arrBookCover.size()) - 1) / 2);
+        return;
+    }
+
+    switchTo((int(_arrBookCover.size()) - 1) / 2);
+    // The others come out from behind the current cover, so the first frames need not wait for them.
+    for (BookCover* cover : _arrBookCover)
+        cover->setAsynchronous(cover != currentCover());
 }
 
 void CoverFlow::unload()
@@ -84,6 +92,7 @@ void CoverFlow::unload()
     for (const auto& cover : _arrBookCoverAll)
         cover->destroy();
     clearShelf();
+    removeChildren(&_coverContainer);
 }
 
 void CoverFlow::resetButtonStatus()
@@ -95,6 +104,17 @@ void CoverFlow::resetButtonStatus()
 BookCover* CoverFlow::currentCover() const
 {
     return _arrBookCover.empty() ? nullptr : _arrBookCover.at(size_t(_currentIndex));
+}
+
+// On a full shelf most of each cover lies behind the next, and drawing it all would halve the frame rate.
+void CoverFlow::updatePolish()
+{
+    const QList<QQuickItem*> stack = _coverContainer.childItems();
+    const BookCover* front = nullptr;
+    for (auto item = stack.rbegin(); item != stack.rend(); ++item) {
+        auto* cover = static_cast<BookCover*>(*item);
+        cover->standBehind(std::exchange(front, cover));
+    }
 }
 
 void CoverFlow::loadCovers()
@@ -110,6 +130,7 @@ void CoverFlow::loadCovers()
         cover->setPosition({shelf::centreX, shelf::posY});
         addEventListener(cover, BookCoverEvent::LOAD_COMPLETE, this, &CoverFlow::onCoverReport);
         addEventListener(cover, BookCoverEvent::LOAD_ERROR, this, &CoverFlow::onCoverReport);
+        connect(cover, &Node::placementChanged, this, &QQuickItem::polish);
         cover->loadFile(coverAddress(*book));
     }
 }
@@ -140,7 +161,6 @@ void CoverFlow::clearShelf()
     for (const BookCover* cover : std::exchange(_arrBookCover, {}))
         killTweensOf(cover);
     clearTimer(_emptySettle);
-    removeChildren(&_coverContainer);
     removeButtons();
 }
 
@@ -171,10 +191,13 @@ void CoverFlow::restack()
     std::reverse(bottomFirst.begin() + _currentIndex, bottomFirst.end());
     for (BookCover* cover : bottomFirst)
         addChild(&_coverContainer, cover);
+    polish();
 }
 
 void CoverFlow::settle()
 {
+    for (BookCover* cover : _arrBookCover)
+        cover->setAsynchronous(false);
     resetButtonStatus();
     dispatchEvent(this, BookCatEvent(BookCatEvent::BOOK_COVER_LOAD_COMPLETE, {}, true));
 }

@@ -36,6 +36,9 @@ public:
     /// Null on an empty shelf.
     BookCover* currentCover() const;
 
+protected:
+    void updatePolish() override;
+
 private:
     void loadCovers();
     QString coverAddress(const VoBookInfo& book) const;

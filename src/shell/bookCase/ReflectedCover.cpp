@@ -35,6 +35,13 @@ QImage reflectionOf(const QImage& face, int height, const QColor& floor)
     return reflection;
 }
 
+bool hasNoTransparency(const QImage& bitmap)
+{
+    const auto* pixels = reinterpret_cast<const QRgb*>(bitmap.constBits());
+    return std::all_of(pixels, pixels + bitmap.sizeInBytes() / qsizetype(sizeof(QRgb)),
+                       [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
 } // namespace
 
 ReflectedCover::ReflectedCover(PictureSourcePtr picture, const QColor& floor)
@@ -69,6 +76,7 @@ QImage ReflectedCover::render(const PixelGrid& grid) const
         return {};
 
     face.convertTo(QImage::Format_ARGB32_Premultiplied);
+    _opaque = hasNoTransparency(face);
     QImage reflection = reflectionOf(face, box.height() - faceHeight, _floor);
     // What copy() takes from beyond the edges is transparent.
     return BitmapUtil::mergeBitmap(face, reflection).copy(QRect(-box.topLeft(), grid.size));

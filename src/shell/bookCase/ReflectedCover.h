@@ -2,6 +2,8 @@
 
 #include "pictures/PictureSource.h"
 
+#include <atomic>
+
 namespace quillo {
 
 /// A cover picture with its reflection under it, as one bitmap. The reflection fades into the colour of the
@@ -16,6 +18,9 @@ public:
     /// The picture without its reflection. Of an absurdly tall picture only the lowest part is kept.
     QSizeF faceSize() const { return _faceSize; }
 
+    /// Whether it hides all that is behind it. False until a rendering has shown that it does.
+    bool isOpaque() const { return _opaque; }
+
     QSizeF naturalSize() const override;
     Placement place(const QRectF& rect, qreal devicePixelRatio) const override;
     QImage render(const PixelGrid& grid) const override;
@@ -26,6 +31,7 @@ private:
     PictureSourcePtr _picture;
     QColor _floor;
     QSizeF _faceSize;
+    mutable std::atomic<bool> _opaque = false;
 };
 
 } // namespace quillo

@@ -151,6 +151,33 @@ TEST_F(CoverFlowTest, AReflectionHidesThoseBehindIt)
     EXPECT_THAT(colorAt(shelf().covers().at(4)->mapToScene({100, 340})), isColor(alone, 3));
 }
 
+TEST_F(CoverFlowTest, LeavingOutWhatIsHiddenChangesNothingOnTheScreen)
+{
+    auto list = books(12);
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, QColor(255, 255, 0, 100), Qt::white};
+    for (int index = 0; index < list.size(); ++index)
+        list[index].shelfCover = publishing::solidPicture(colors[index % 5], {50, index == 7 ? 40 : 65});
+    show({.books = list});
+    screenshot();
+
+    pressKey(Qt::Key_Right);
+    for (const Duration time : {100ms, 700ms}) {
+        advance(time);
+        const QImage sparing = screenshot();
+        for (BookCover* cover : shelf().covers())
+            cover->standBehind(nullptr);
+        const QImage whole = screenshot();
+
+        // The software renderer may move an edge by a pixel, but a wrong cut costs a whole strip.
+        int strays = 0;
+        for (int y = 200; y < 700; ++y) {
+            for (int x = 100; x < 1180; ++x)
+                strays += std::abs(qGray(whole.pixel(x, y)) - qGray(sparing.pixel(x, y))) > 20;
+        }
+        EXPECT_LT(strays, 2000);
+    }
+}
+
 TEST_F(CoverFlowTest, CoversOfAbsurdProportionsCostLittleAndStillShow)
 {
     auto list = books(3);
