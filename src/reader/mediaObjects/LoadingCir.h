@@ -7,7 +7,7 @@ namespace quillo {
 
 /// The loading indicator. It has no size: its icon turns about the origin, for as long as it is on the stage
 /// and visible, and later goes on from the angle it had reached.
-class LoadingCir : public Node {
+class LoadingCir : public quillo::Node {
     Q_OBJECT
     QML_ELEMENT
 
