@@ -148,7 +148,9 @@ QtObject {
 
     // The message panel.
     readonly property real messageBackdropOpacity: 0.85
-    readonly property int messageCardWidth: 660
+    readonly property int messageRoom: 640
+    readonly property int messageCardWidth: 560
+    readonly property int messageCardLimit: 960
     readonly property int waitCardWidth: 380
     readonly property int messageMargin: 50
     readonly property int messageGap: 30

@@ -97,7 +97,10 @@ QStringList Journey::promptButtons()
 QQuickItem* Journey::button(const QString& name)
 {
     for (Node* button : descendants<Node>(stage())) {
-        if (button->property("accessibleName") == name && stage()->itemAt(centreOf(button)) == button)
+        if (button->property("accessibleName") != name)
+            continue;
+        if (const QPointF centre = centreOf(button);
+            stage()->contains(centre) && stage()->itemAt(centre) == button)
             return button;
     }
     return nullptr;

@@ -3,10 +3,10 @@ import Quillo.Theme
 
 // A button of the message panel's row.
 Button {
-    required property real deviceFactor
+    required property real factor
 
-    width: Math.max(Math.round(Theme.messageButtonWidth * deviceFactor), label.length * fontSize + 2 * Theme.spaceWide)
-    height: Math.round(Theme.messageButtonHeight * deviceFactor)
-    fontSize: Math.floor(Theme.messageButtonFont * deviceFactor)
+    width: Math.max(Math.round(Theme.messageButtonWidth * factor), label.length * fontSize + 2 * Theme.spaceWide)
+    height: Math.round(Theme.messageButtonHeight * factor)
+    fontSize: Math.floor(Theme.messageButtonFont * factor)
     skinClass: "skins2/MsgButtonSkin"
 }

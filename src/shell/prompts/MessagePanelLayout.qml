@@ -7,7 +7,8 @@ Item {
     id: root
 
     required property MessagePanel host
-    readonly property real factor: host.deviceFactor
+    // A dense screen's large card would not fit a small window.
+    readonly property real factor: Math.min(host.deviceFactor, Math.max(Math.min(width, height), Theme.waitCardWidth) / Theme.messageRoom)
     readonly property int margin: Math.round(Theme.messageMargin * factor)
     readonly property int gap: Math.round(Theme.messageGap * factor)
 
@@ -19,15 +20,24 @@ Item {
         opacity: root.host.showBg ? Theme.messageBackdropOpacity : 0
     }
 
+    // Measures the message as it would be without wrapping.
+    Label {
+        id: unwrapped
+
+        font: lblMessage.font
+        text: lblMessage.text
+        visible: false
+    }
+
     Rectangle {
         id: card
 
-        // A wait gets a narrow card, whose width does not follow the count in its text.
-        readonly property real wanted: root.factor * (root.host.showLoading ? Theme.waitCardWidth : Theme.messageCardWidth)
+        readonly property real narrowest: root.factor * (root.host.showLoading ? Theme.waitCardWidth : Theme.messageCardWidth)
+        readonly property real widest: Math.min(root.factor * Theme.messageCardLimit, root.width - 2 * Theme.spaceWide)
 
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height) / 2)
-        width: Math.round(Math.min(wanted, root.width - 2 * Theme.spaceWide))
+        width: Math.ceil(Math.min(Math.max(unwrapped.implicitWidth + 2 * root.margin, narrowest), widest))
         height: content.height + 2 * root.margin
         border.color: Theme.divider
         border.width: Theme.lineWidth
@@ -93,35 +103,35 @@ Item {
                     id: btnOK
 
                     chromeColor: Theme.accent
-                    deviceFactor: root.factor
+                    factor: root.factor
                     label: "確定"
                 }
 
                 MessageButton {
                     id: btnClearSnapshot
 
-                    deviceFactor: root.factor
+                    factor: root.factor
                     label: "清除快照"
                 }
 
                 MessageButton {
                     id: btnNO
 
-                    deviceFactor: root.factor
+                    factor: root.factor
                     label: "不用了"
                 }
 
                 MessageButton {
                     id: btnCancel
 
-                    deviceFactor: root.factor
+                    factor: root.factor
                     label: "取消"
                 }
 
                 MessageButton {
                     id: btnCancelDownload
 
-                    deviceFactor: root.factor
+                    factor: root.factor
                     label: "取消下載"
                 }
             }
