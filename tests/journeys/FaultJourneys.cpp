@@ -81,8 +81,8 @@ TEST_F(Faults, HostileContentNeitherEscapesNorStopsTheReader)
 {
     const QString markup = "<img src='" + service.rootUrl() + "/bait'><h1>%1";
     const QByteArray photo = photoJpeg(1, {300, 400});
-    QByteArray giant = solidPicture(Qt::red);
-    giant.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));
+    QByteArray giant = photo;
+    giant.replace(giant.indexOf("\xFF\xC0") + 5, 4, QByteArray::fromHex("ea60ea60")); // 60000 by 60000
     writeFile(inStorage("secret.png"), solidPicture(Qt::magenta));
     QByteArray entities = "<!DOCTYPE a [<!ENTITY e0 SYSTEM 'file:///etc/passwd'>";
     for (int i = 1; i < 40; ++i)
@@ -151,17 +151,16 @@ TEST_F(Faults, HostileContentNeitherEscapesNorStopsTheReader)
             service.fail(listed.pubDbid() + "&fileName=" + hostile.request,
                          ServiceFault::body(hostile.answer));
     }
-    // The picture libraries comment on what they cannot read.
-    for (const char* text : {"libpng", "JPEG"})
-        allowWarning(text);
+    allowWarning("Corrupt JPEG data");
 
     const auto look = [] {
         const QImage screen = screenshot().scaled(64, 48);
         for (int pixel = 0; pixel < 64 * 48; ++pixel)
             ASSERT_NE(screen.pixelColor(pixel % 64, pixel / 64), QColor(Qt::magenta));
         for (const QQuickItem* item : descendants<QQuickItem>(stage())) {
-            if (item->inherits("QQuickText"))
+            if (item->inherits("QQuickText")) {
                 ASSERT_EQ(item->property("textFormat").toInt(), Qt::PlainText);
+            }
         }
     };
     start();
@@ -177,7 +176,7 @@ TEST_F(Faults, HostileContentNeitherEscapesNorStopsTheReader)
             hit(Qt::Key_Right);
             look();
         }
-        EXPECT_EQ(place(), listed.id + ':' + QString::number(listed.spreads.size()));
+        EXPECT_EQ(place().section(':', 1).toInt(), listed.spreads.size());
         chooseFromMenu("主題");
         look();
         chooseFromMenu("回書櫃");

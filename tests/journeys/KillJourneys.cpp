@@ -125,8 +125,9 @@ TEST_F(Killed, AtAnyMomentTheReaderLosesNothingAndResumes)
         SCOPED_TRACE(job);
         const QByteArray said = killDuring(job);
         present = countWholeFiles();
-        if (stored("QuillosStatus", "book1") == "Y")
+        if (stored("QuillosStatus", "book1") == "Y") {
             EXPECT_EQ(present, fileCount);
+        }
         if (const qsizetype last = said.lastIndexOf("kept "); last >= 0) {
             EXPECT_GE(stored("QuillosCollection", "collectionItems").toArray().size(),
                       said.mid(last + 5).trimmed().toInt());
