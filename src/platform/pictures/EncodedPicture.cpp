@@ -73,14 +73,9 @@ QImage EncodedPicture::render(const PixelGrid& grid) const
     QImageReader reader(device.get(), _format);
     reader.setAutoDetectImageFormat(false);
 
-    // JPEG can skip detail while it decodes, which pays from half the size down.
-    int divisor = 1;
-    while (_format == "jpeg" && divisor < 8 && _size.width() >= grid.size.width() * divisor * 2 &&
-           _size.height() >= grid.size.height() * divisor * 2) {
-        divisor *= 2;
-    }
-    if (divisor > 1)
-        reader.setScaledSize(QSize(_size.width() / divisor, _size.height() / divisor));
+    // JPEG can skip detail while it decodes, in eighths, so the picture is never in memory at its full size.
+    if (_format == "jpeg")
+        reader.setScaledSize(grid.size);
 
     QImage bitmap = reader.read();
     if (bitmap.isNull())

@@ -25,7 +25,7 @@ PictureCache& PictureCache::instance()
 
 PictureCache::PictureCache()
 {
-    // Each worker holds a picture at its full size while it decodes.
+    // Each worker may hold a picture at its full size while it decodes.
     _workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
 }
 
