@@ -8,7 +8,7 @@
 namespace quillo::test {
 
 /// Gives the test an audio device, and listens to it. Make it before anything plays. Waiting is measured in
-/// recorded sound, so the load on the machine does not matter.
+/// recorded sound. On a busy machine the player drops sound to keep up, so give each note a few seconds.
 class Loudspeaker {
 public:
     /// The pitches that have been held for a tenth of a second, in order and rounded to 100 Hz. One that goes

@@ -91,7 +91,7 @@ TEST_P(VideoFormatTest, ReturnsToTheStartAtTheEndAndPlaysAgain)
 TEST_P(VideoFormatTest, IsHeardFromItsStartEachTime)
 {
     Loudspeaker speaker;
-    display.setSource(file("clip", longClip(GetParam(), tone(1, 400) + tone(20, 800))));
+    display.setSource(file("clip", longClip(GetParam(), tone(4, 400) + tone(60, 800))));
     for (const size_t notes : {2, 4}) {
         display.play();
         ASSERT_TRUE(speaker.hears(notes));
@@ -152,7 +152,7 @@ TEST_F(PlaybackTest, UnplayableFilesEndInAnErrorAndPlaylistsAreNotFollowed)
 TEST_F(PlaybackTest, SoundPlaysAsOftenAsAsked)
 {
     Loudspeaker speaker;
-    Sound sound(file("雨 #1?%20.mp3", mp3(tone(0.6, 400) + tone(0.6, 800))));
+    Sound sound(file("雨 #1?%20.mp3", mp3(tone(2, 400) + tone(2, 800))));
     const std::pair<int, std::vector<int>> cases[] = {
         {0, {400, 800}}, {1, {400, 800}}, {2, {400, 800, 400, 800}}};
     for (const auto& [loops, notes] : cases) {
@@ -168,7 +168,7 @@ TEST_F(PlaybackTest, SoundPlaysAsOftenAsAsked)
 TEST_F(PlaybackTest, SoundStartsAfreshAndStops)
 {
     Loudspeaker speaker;
-    Sound sound(file("long.mp3", mp3(tone(0.6, 400) + tone(70, 800))));
+    Sound sound(file("long.mp3", mp3(tone(3, 400) + tone(70, 800))));
     sound.play();
     ASSERT_TRUE(speaker.hears(2));
     sound.play();

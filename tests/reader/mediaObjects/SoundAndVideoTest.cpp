@@ -69,7 +69,7 @@ TEST_F(SoundAndVideoTest, OnlyAnEmptyFileNameOrAnUnreadablePreviewFailsTheLoad)
 TEST_F(SoundAndVideoTest, SoundIsHeardFromItsStartUntilSwitchedOffOrLeft)
 {
     Loudspeaker speaker;
-    writeBookFile("tune.mp3", mp3(tone(0.6, 400) + tone(70, 800)));
+    writeBookFile("tune.mp3", mp3(tone(3, 400) + tone(70, 800)));
     load<MediaSound>({{"fileName", "tune.mp3"}, {"autoPlay", "Y"}});
     EXPECT_EQ(buttonStyle(), "BtnSoundOff");
     ASSERT_TRUE(speaker.hears(2));
