@@ -55,12 +55,19 @@ void Decoder::requestSeek(qint64 position, int serial)
 
 Decoder::~Decoder()
 {
+    dropPlayer();
+}
+
+void Decoder::dropPlayer()
+{
     // The player reports its stop as it goes, which is nobody's business any more.
-    _abandoned = true;
     if (_player)
         _player->disconnect(this);
+    _isLoaded = _hasSounded = _isFrameDue = false;
     _frame = {};
     _player.reset();
+    _audio = nullptr;
+    qDeleteAll(QObjectList(children()));
 }
 
 void Decoder::open(const QString& path, bool withVideo)
@@ -71,8 +78,15 @@ void Decoder::open(const QString& path, bool withVideo)
         emit failed();
         return;
     }
+    _path = path;
+    _withVideo = withVideo;
+    makePlayer();
+}
+
+void Decoder::makePlayer()
+{
     const bool isAudible = !QMediaDevices::audioOutputs().isEmpty();
-    if (!isAudible && !withVideo) {
+    if (!isAudible && !_withVideo) {
         emit failed();
         return;
     }
@@ -83,7 +97,7 @@ void Decoder::open(const QString& path, bool withVideo)
         _player->setAudioOutput(_audio);
         setVolume(_volume);
     }
-    if (withVideo)
+    if (_withVideo)
         attachVideoSink();
 
     // Queued, because the player is in the middle of its own work when it reports a status.
@@ -92,7 +106,7 @@ void Decoder::open(const QString& path, bool withVideo)
     connect(_player.get(), &QMediaPlayer::errorOccurred, this, &Decoder::failed);
     connect(_player.get(), &QMediaPlayer::positionChanged, this, &Decoder::reportProgress);
     connect(_player.get(), &QMediaPlayer::durationChanged, this, &Decoder::reportProgress);
-    _player->setSource(QUrl::fromLocalFile(path));
+    _player->setSource(QUrl::fromLocalFile(_path));
 }
 
 void Decoder::attachVideoSink()
@@ -110,11 +124,18 @@ void Decoder::attachVideoSink()
 
 void Decoder::onStatusChanged()
 {
+    if (!_player)
+        return;
     switch (_player->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:
         if (std::exchange(_isLoaded, true))
             break;
+        if (_startPosition > 0) {
+            _player->pause();
+            _player->setPosition(_startPosition);
+            _isFrameDue = false;
+        }
         reportProgress();
         emit loaded();
         sendFrame();
@@ -137,6 +158,7 @@ void Decoder::setPlaying(bool playing)
     _isPlaying = playing;
     if (!_isLoaded || _abandoned)
         return;
+    _hasSounded |= playing && _audio;
     if (playing)
         _player->play();
     else
@@ -150,13 +172,21 @@ void Decoder::seek()
     lock.unlock();
     if (!wanted || _abandoned)
         return;
-    _player->setPosition(wanted->position);
+    _startPosition = wanted->position;
+    if (_hasSounded) {
+        // Once it has run, the audio sink may come out of a seek with a wrong clock, and then stays silent.
+        dropPlayer();
+        makePlayer();
+    } else if (_isLoaded) {
+        _player->setPosition(wanted->position);
+    }
     _seekSerial = wanted->serial;
 }
 
 void Decoder::reportProgress()
 {
-    emit progressed(_player->position(), std::max<qint64>(_player->duration(), 0), _seekSerial);
+    if (_isLoaded)
+        emit progressed(_player->position(), std::max<qint64>(_player->duration(), 0), _seekSerial);
 }
 
 void Decoder::setVolume(qreal volume)

@@ -55,6 +55,8 @@ private:
 
     Decoder() = default;
 
+    void makePlayer();
+    void dropPlayer();
     void attachVideoSink();
     void onStatusChanged();
     void reportProgress();
@@ -65,11 +67,15 @@ private:
     QMutex _seekMutex;
     std::optional<Seek> _waitingSeek;
 
+    QString _path;
+    bool _withVideo = false;
     std::unique_ptr<QMediaPlayer> _player;
     QAudioOutput* _audio = nullptr;
     qreal _volume = 1;
     bool _isLoaded = false;
     bool _isPlaying = false;
+    bool _hasSounded = false;
+    qint64 _startPosition = 0;
     int _seekSerial = 0;
 
     FrameConverter _converter;

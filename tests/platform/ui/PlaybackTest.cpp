@@ -88,17 +88,22 @@ TEST_P(VideoFormatTest, ReturnsToTheStartAtTheEndAndPlaysAgain)
     }
 }
 
-TEST_P(VideoFormatTest, IsHeardFromItsStartEachTime)
+TEST_P(VideoFormatTest, IsHeardAgainAfterAStopOrASeek)
 {
     Loudspeaker speaker;
-    display.setSource(file("clip", longClip(GetParam(), tone(4, 400) + tone(60, 800))));
+    display.setSource(file("clip", longClip(GetParam(), tone(3, 400) + tone(30, 800) + tone(30, 1200))));
     for (const size_t notes : {2, 4}) {
         display.play();
         ASSERT_TRUE(speaker.hears(notes));
         display.stop();
         ASSERT_TRUE(speaker.fallsSilent());
     }
-    EXPECT_THAT(speaker.notes(), ElementsAre(400, 800, 400, 800));
+    display.play();
+    ASSERT_TRUE(speaker.hears(5));
+    display.seek(35s);
+    ASSERT_TRUE(waitUntil([&] { return speaker.notes().back() == 1200; }));
+    EXPECT_TRUE(shows(Qt::green));
+    EXPECT_THAT(speaker.notes(), testing::IsSupersetOf({400, 800, 400, 800, 400, 1200}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, VideoFormatTest, testing::Values(ClipFormat::Mp4, ClipFormat::Flv),
