@@ -12,6 +12,7 @@ namespace quillo::bench {
 namespace {
 
 constexpr Duration betweenKeys = 200ms;
+constexpr int spreadsInATopic = 30;
 
 } // namespace
 
@@ -30,8 +31,15 @@ LongBook::LongBook(int spreads)
     const QString paragraph = QString("沿著海岸往南走，山與海之間只剩下一條公路。").repeated(8);
     for (int number = 1; number <= spreads; ++number) {
         const QString html = QString("<p><font size='44'>第 %1 頁 %2</font></p>").arg(number).arg(paragraph);
-        _book.spreads.append({.left = photo(),
-                              .right = photo(),
+        if (number % spreadsInATopic == 1)
+            _book.topics.append({.subject = QString("第 %1 頁起").arg(number), .brief = paragraph.left(42)});
+        const QString left = photo();
+        const QString right = photo();
+        _book.spreads.append({.topic = QString::number(_book.topics.size()),
+                              .left = left,
+                              .right = right,
+                              .thumbnailLeft = left,
+                              .thumbnailRight = right,
                               .items = {{.kind = "text", .box = {1700, 1200, 1200, 700}, .html = html}}});
     }
     _folder = publishing::installBook(_book, Settings::getInstance().bookCaseDir());

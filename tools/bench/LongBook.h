@@ -8,7 +8,8 @@ namespace quillo::bench {
 /// Fills the book model with an installed book, as the shell does before it makes a view.
 void selectBook(const publishing::Book& book);
 
-/// A book in the private folder whose every spread has two photographs of its own and a text.
+/// A book in the private folder whose every spread has two photographs of its own and a text. The
+/// photographs, at their full size, are its thumbnails too.
 class LongBook {
 public:
     explicit LongBook(int spreads);
