@@ -113,17 +113,18 @@ QtObject {
     readonly property int markWidth: 3
     readonly property real spentOpacity: 0.3
     readonly property int emptyDiscSize: 112
+    readonly property real emptyDiscShare: 0.25
 
     // The topic panel. The header's bar slides over the room at its top.
     readonly property int topicHeaderRoom: 69
-    readonly property int topicToolbarHeight: 112
+    readonly property int topicToolbarHeight: 100
     readonly property int topicMargin: 64
     readonly property real topicTitleShare: 0.32
     readonly property int topicSubjectLines: 2
     readonly property int topicBriefLines: 6
     readonly property int searchBoxWidth: 400
     readonly property int searchBoxHeight: 48
-    readonly property int geoControlWidth: 100
+    readonly property int geoControlWidth: 64
     readonly property int geoRadiusFont: 13
 
     // The collections panel.
@@ -144,7 +145,8 @@ QtObject {
     readonly property int tileGap: 10
     readonly property int tileHandleSize: 56
     readonly property int tileBadgeSize: 36
-    readonly property real draggedOpacity: 0.9
+    readonly property real draggedOpacity: 0.95
+    readonly property int draggedDistance: 36
 
     // The message panel.
     readonly property real messageBackdropOpacity: 0.85

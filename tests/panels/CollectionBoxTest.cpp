@@ -59,7 +59,8 @@ TEST_F(CollectionBoxTest, StartsOnTheDefaultBoxAndFollowsWhatIsCollected)
     EXPECT_EQ(panel->items().get(), &boxes().at(0)->items());
 
     EventLog log(panel.get(), {MenuEvent::CLOSE_COLLECTION_CLICK});
-    log.watch(stage(), {SwipeEvent::SWIPE});
+    log.watch(stage(), {SwipeEvent::SWIPE, WheelEvent::WHEEL});
+    turnWheel({500, 30}, 1);
     swipe({500, 30}, {200, 30});
     click(panel->part("btnClose"));
     EXPECT_THAT(log.types(), ElementsAre(MenuEvent::CLOSE_COLLECTION_CLICK));
@@ -142,6 +143,10 @@ TEST_F(CollectionBoxTest, ARenameSurvivesItsRowBeingScrolledAway)
     click(row(60));
     EXPECT_EQ(boxes().at(1)->catName(), "美食");
     EXPECT_EQ(rows()->selectedIndex(), 60);
+
+    // Nor does it mind the application ending in the middle of it.
+    doubleClick(centreOf(row(59)));
+    EXPECT_TRUE(row(59)->isEdit());
 }
 
 TEST_F(CollectionBoxTest, TilesShowAPreviewByKindOrElseTheirTexts)

@@ -9,6 +9,7 @@
 #include "display/Stage.h"
 #include "events/CollectionEvent.h"
 #include "events/MenuEvent.h"
+#include "input/HitTest.h"
 #include "models/CollectionDataModel.h"
 
 namespace quillo {
@@ -90,6 +91,11 @@ CollectionBox::CollectionBox(QQuickItem* parent)
                      [this] { dispatchEvent(this, MenuEvent(MenuEvent::CLOSE_COLLECTION_CLICK)); });
     addEventListener(this, REMOVED_FROM_STAGE, &model(), &CollectionDataModel::saveData);
     confine(this, SwipeEvent::SWIPE);
+    addEventListener(this, WheelEvent::WHEEL, this, [](Event& event) {
+        // The bookcase behind must not move, but stopping the wheel over a list would keep it from the list.
+        if (!takesOwnInput(qobject_cast<QQuickItem*>(event.target())))
+            event.stopPropagation();
+    });
 
     addEventListener(this, RESIZE, this, &QQuickItem::polish);
     connect(this, &QQuickItem::xChanged, this, &QQuickItem::polish);
@@ -109,19 +115,28 @@ int CollectionBox::columnCount()
     return columnsAcross(DeviceInfo::getInstance().screenWidth());
 }
 
-QSizeF CollectionBox::dialogSize()
+qreal CollectionBox::dialogWidth()
 {
     const DeviceInfo& device = DeviceInfo::getInstance();
-    const QSizeF screen(device.screenWidth(), device.screenHeight());
-    return (largestDialog * device.factor()).boundedTo(screen * dialogShareOfScreen);
+    return std::min(largestDialog.width() * device.factor(), dialogShareOfScreen * device.screenWidth());
 }
 
-QSizeF CollectionBox::tileCell(qreal room) const
+qreal CollectionBox::dialogHeight()
+{
+    const DeviceInfo& device = DeviceInfo::getInstance();
+    return std::min(largestDialog.height() * device.factor(), dialogShareOfScreen * device.screenHeight());
+}
+
+qreal CollectionBox::itemW(qreal room) const
 {
     const qreal gap = PanelScale::length(tileGap);
     const qreal fitting = std::floor(room / std::min(columnsAcross(width()), columnCount())) - gap;
-    const qreal across = std::clamp(fitting, gap, PanelScale::length(tileSize.width()));
-    return {across + gap, std::round(across * tileSize.height() / tileSize.width()) + gap};
+    return std::clamp(fitting, gap, PanelScale::length(tileSize.width()));
+}
+
+qreal CollectionBox::itemH(qreal itemW)
+{
+    return std::round(itemW * tileSize.height() / tileSize.width());
 }
 
 void CollectionBox::deleteDragged()
@@ -148,12 +163,12 @@ void CollectionBox::updatePolish()
         emit currentChanged();
 }
 
-QAbstractItemModel* CollectionBox::accCats() const
+QObject* CollectionBox::accCats() const
 {
     return _everInSight ? &boxes() : nullptr;
 }
 
-QAbstractItemModel* CollectionBox::accItems() const
+QObject* CollectionBox::accItems() const
 {
     return _everInSight && _catData ? &_catData->items() : nullptr;
 }

@@ -18,12 +18,13 @@ class CollectionBox : public quillo::LayoutHost {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes it.")
-    Q_PROPERTY(QAbstractItemModel* accCats READ accCats NOTIFY currentChanged)
-    Q_PROPERTY(QAbstractItemModel* accItems READ accItems NOTIFY currentChanged)
+    Q_PROPERTY(QObject* accCats READ accCats NOTIFY currentChanged)
+    Q_PROPERTY(QObject* accItems READ accItems NOTIFY currentChanged)
     Q_PROPERTY(QString catName READ catName NOTIFY catDataChanged)
     Q_PROPERTY(bool catEditable READ isCatEditable NOTIFY catDataChanged)
     Q_PROPERTY(int itemsCount READ itemsCount NOTIFY catDataChanged)
-    Q_PROPERTY(QSizeF dialogSize READ dialogSize CONSTANT)
+    Q_PROPERTY(qreal dialogWidth READ dialogWidth CONSTANT)
+    Q_PROPERTY(qreal dialogHeight READ dialogHeight CONSTANT)
 
 public:
     explicit CollectionBox(QQuickItem* parent = nullptr);
@@ -41,9 +42,12 @@ public:
 
     /// The columns of tiles that suit the screen. A narrower window gets fewer.
     static int columnCount();
-    static QSizeF dialogSize();
-    /// A tile with its gap, in a list this wide. Tiles shrink a little where that fits one more column.
-    Q_INVOKABLE QSizeF tileCell(qreal room) const;
+    static qreal dialogWidth();
+    static qreal dialogHeight();
+    /// The width of a tile in a list with this much room. It shrinks a little where that fits one more
+    /// column.
+    Q_INVOKABLE qreal itemW(qreal room) const;
+    Q_INVOKABLE static qreal itemH(qreal itemW);
 
     /// The drag in progress has been dropped on the delete button.
     Q_INVOKABLE void deleteDragged();
@@ -56,8 +60,8 @@ protected:
     void updatePolish() override;
 
 private:
-    QAbstractItemModel* accCats() const;
-    QAbstractItemModel* accItems() const;
+    QObject* accCats() const;
+    QObject* accItems() const;
 
     void setCatData(std::shared_ptr<VoCollectionCat> box);
     void showBoxAt(int index);

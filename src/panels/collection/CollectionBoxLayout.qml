@@ -34,7 +34,7 @@ Item {
             id: btnAddCat
 
             anchors.verticalCenter: parent.verticalCenter
-            x: lstCollectionCats.cellSize.width - width
+            x: lstCollectionCats.cellWidth - width
             width: panel.buttonSize
             height: width
             accessibleName: "新增收藏盒"
@@ -128,15 +128,12 @@ Item {
         anchors.top: border.top
         x: panel.margin
         width: border.x - x - Theme.spaceTiny
-        cellSize: Qt.size(border.x - 2 * panel.margin, PanelScale.length(Theme.boxRowHeight) + gap)
+        cellHeight: PanelScale.length(Theme.boxRowHeight) + gap
+        cellWidth: Math.max(1, border.x - 2 * panel.margin)
         gap: PanelScale.length(Theme.boxRowGap)
         model: panel.host.accCats
 
-        delegate: CollectionCatRendererMobile2 {
-            width: lstCollectionCats.cellSize.width
-            height: lstCollectionCats.cellSize.height - lstCollectionCats.gap
-            list: lstCollectionCats
-        }
+        delegate: CollectionCatRendererMobile2 {}
     }
 
     Rectangle {
@@ -152,10 +149,10 @@ Item {
         radius: PanelScale.length(Theme.radiusLarge)
 
         EmptyNotice {
-            advice: panel.host.catEditable ? "從其他收藏盒把項目拖曳過來吧。" : "閱讀時開啟喜歡的圖文或影音，就能加入收藏。"
-            onLight: true
+            advice: panel.host.catEditable ? "從其他收藏盒拖曳過來吧。" : "閱讀時開啟喜歡的圖文或影音，就能加入收藏。"
+            light: true
             picture: "assets/graphics2/IconCollect"
-            title: "這個收藏盒還是空的"
+            title: "這裡還沒有收藏"
             visible: panel.host.itemsCount === 0
         }
 
@@ -165,16 +162,13 @@ Item {
             objectName: "lstCollectionItems"
             anchors.fill: parent
             anchors.margins: parent.border.width
-            cellSize: panel.host.tileCell(width - gap)
+            cellHeight: panel.host.itemH(cellWidth - gap) + gap
+            cellWidth: panel.host.itemW(width - gap) + gap
             gap: PanelScale.length(Theme.tileGap)
             model: panel.host.accItems
             tiled: true
 
             delegate: CollectionItemRendererMobile2 {
-                width: lstCollectionItems.cellSize.width - lstCollectionItems.gap
-                height: lstCollectionItems.cellSize.height - lstCollectionItems.gap
-                list: lstCollectionItems
-
                 // The stage knows nothing of the pool, and would let the pointer hit a tile in it.
                 GridView.onPooled: visible = false
                 GridView.onReused: visible = true
@@ -186,8 +180,8 @@ Item {
         id: bcNewCat
 
         anchors.centerIn: parent
-        width: Math.round(Math.min(panel.host.dialogSize.width, parent.width - 2 * panel.margin))
-        height: Math.round(Math.min(panel.host.dialogSize.height, parent.height - 2 * panel.margin))
+        width: Math.round(Math.min(panel.host.dialogWidth, parent.width - 2 * panel.margin))
+        height: Math.round(Math.min(panel.host.dialogHeight, parent.height - 2 * panel.margin))
     }
 
     CollectionDrag {

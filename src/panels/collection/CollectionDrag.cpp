@@ -14,7 +14,6 @@ namespace {
 
 // A tile of full size would hide the rows that it is to be dropped on.
 constexpr qreal tileScale = 0.6;
-constexpr qreal rowScale = 0.9;
 
 } // namespace
 
@@ -30,14 +29,14 @@ void CollectionDrag::classBegin()
 
 void CollectionDrag::start(CollectionList* source, const std::shared_ptr<VoCollectionCat>& box)
 {
-    setScale(rowScale);
+    part("holder")->setScale(1);
     source->setLifted(box.get());
     begin(source, "row", QVariant::fromValue(box), box->editable());
 }
 
 void CollectionDrag::start(CollectionList* source, const std::shared_ptr<VoCollectionItem>& item)
 {
-    setScale(tileScale);
+    part("holder")->setScale(tileScale);
     source->setLifted(item.get());
     begin(source, "tile", QVariant::fromValue(item), true);
 }
@@ -47,10 +46,8 @@ void CollectionDrag::begin(CollectionList* source, const char* likeness, const Q
 {
     _source = source;
 
-    // This node is a point under the pointer, and the likeness hangs from it by its handle.
     QQuickItem* holder = part("holder");
-    holder->setPosition(source->heldRect().topLeft());
-    holder->setSize(source->heldRect().size());
+    holder->setSize(source->entrySize());
     _likeness = createQmlItem(*part<QQmlComponent>(likeness), holder, {{"index", -1}, {"entry", entry}});
     _likeness->setSize(holder->size());
     setVisible(true);

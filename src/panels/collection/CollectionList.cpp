@@ -24,7 +24,8 @@ void CollectionList::classBegin()
     LayoutHost::classBegin();
     loadLayout("Quillo/Panels/collection/CollectionListLayout");
     _view = part("view");
-    connect(this, &CollectionList::cellSizeChanged, this, &CollectionList::gridChanged);
+    connect(this, &CollectionList::cellWidthChanged, this, &CollectionList::gridChanged);
+    connect(this, &CollectionList::cellHeightChanged, this, &CollectionList::gridChanged);
     connect(this, &CollectionList::gapChanged, this, &CollectionList::gridChanged);
     connect(this, &CollectionList::tiledChanged, this, &CollectionList::gridChanged);
     addEventListener(this, RESIZE, this, &CollectionList::gridChanged);
@@ -42,10 +43,9 @@ void CollectionList::setLifted(QObject* record)
     emit liftedChanged();
 }
 
-void CollectionList::holdHandle(const QQuickItem* renderer, const QPointF& stagePosition)
+void CollectionList::holdHandle(const QPointF& stagePosition)
 {
     _pressPosition = stagePosition;
-    _heldRect = renderer->mapRectToScene(renderer->boundingRect()).translated(-stagePosition);
 
     QMetaObject::invokeMethod(_view, "cancelFlick");
     clearTimer(_skinReturn);
@@ -56,24 +56,24 @@ void CollectionList::holdHandle(const QQuickItem* renderer, const QPointF& stage
 
 void CollectionList::aimAt(qreal x, qreal y)
 {
-    const int count = _model ? _model->rowCount() : 0;
-    const QPointF origin = grid().topLeft() - QPointF(0, scrollPosition());
-    const qreal across = (x - origin.x() + _gap / 2) / _cellSize.width();
-    const qreal down = std::max(0.0, (y - origin.y() + _gap / 2) / _cellSize.height());
+    const int count = _view->property("count").toInt();
+    const QPointF origin(gridLeft(), gridTop() - scrollPosition());
+    const qreal across = (x - origin.x() + _gap / 2) / _cellWidth;
+    const qreal down = std::max(0.0, (y - origin.y() + _gap / 2) / _cellHeight);
 
+    QRectF line;
     if (_tiled) {
         const int row = std::min(int(down), std::max(0, count - 1) / columns());
         const int filled = std::min(columns(), count - row * columns());
         const int column = int(down) > row ? filled : std::clamp(qRound(across), 0, filled);
         _dropIndex = row * columns() + column;
-        _dropMark = {column * _cellSize.width() - _gap / 2, row * _cellSize.height(), 0,
-                     _cellSize.height() - _gap};
+        line = {column * _cellWidth - _gap / 2, row * _cellHeight, 0, _cellHeight - _gap};
     } else {
         _dropIndex = std::min(qRound(down), count);
-        _dropMark = {0, _dropIndex * _cellSize.height() - _gap / 2, _cellSize.width(), 0};
+        line = {0, _dropIndex * _cellHeight - _gap / 2, _cellWidth, 0};
     }
-    _dropMark.translate(origin);
-    emit dropMarkChanged();
+    part("dropLine")->setPosition((origin + line.topLeft()).toPoint());
+    part("dropLine")->setSize(line.size());
 }
 
 void CollectionList::dropAt(qreal x, qreal y)
@@ -84,7 +84,7 @@ void CollectionList::dropAt(qreal x, qreal y)
 
 qreal CollectionList::scrollPosition() const
 {
-    return _view->property("contentY").toReal() - _view->property("originY").toReal() + grid().top();
+    return _view->property("contentY").toReal() - _view->property("originY").toReal() + gridTop();
 }
 
 void CollectionList::scrollTowards(const QPointF& stagePosition, qreal seconds)
@@ -94,14 +94,14 @@ void CollectionList::scrollTowards(const QPointF& stagePosition, qreal seconds)
     if (point.x() < 0 || point.x() > width() || point.y() < 0)
         return;
 
-    const qreal edge = edgeInCells * _cellSize.height();
+    const qreal edge = edgeInCells * _cellHeight;
     const auto nearness = [edge](qreal distance) { return std::clamp(1 - distance / edge, 0.0, 1.0); };
     const qreal urge = nearness(height() - point.y()) - nearness(point.y());
     if (urge == 0)
         return;
 
-    const qreal hidden = _view->property("contentHeight").toReal() + grid().top() - height();
-    const qreal wanted = scrollPosition() + std::round(urge * cellsPerSecond * _cellSize.height() * seconds);
+    const qreal hidden = _view->property("contentHeight").toReal() + gridTop() - height();
+    const qreal wanted = scrollPosition() + std::round(urge * cellsPerSecond * _cellHeight * seconds);
     const qreal distance = std::max(0.0, std::min(wanted, hidden)) - scrollPosition();
     _view->setProperty("contentY", _view->property("contentY").toReal() + distance);
 }
@@ -113,15 +113,12 @@ void CollectionList::scrollToEnd()
 
 int CollectionList::columns() const
 {
-    return _tiled ? std::max(1, int((width() - _gap) / _cellSize.width())) : 1;
+    return _tiled ? std::max(1, int((width() - _gap) / _cellWidth)) : 1;
 }
 
-QRectF CollectionList::grid() const
+qreal CollectionList::gridLeft() const
 {
-    const qreal span = columns() * _cellSize.width();
-    if (!_tiled)
-        return {0, 0, span, height()};
-    return {std::floor((width() - span + _gap) / 2), _gap, span, height()};
+    return _tiled ? std::floor((width() - columns() * _cellWidth + _gap) / 2) : 0;
 }
 
 void CollectionList::onHandleMove(PointerEvent& event)

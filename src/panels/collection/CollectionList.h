@@ -3,7 +3,6 @@
 #include "controls/LayoutHost.h"
 #include "core/Clock.h"
 
-#include <QAbstractItemModel>
 #include <QQmlComponent>
 
 namespace quillo {
@@ -16,17 +15,17 @@ class PointerEvent;
 class CollectionList : public quillo::LayoutHost {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel* model MEMBER _model NOTIFY modelChanged)
+    Q_PROPERTY(QObject* model MEMBER _model NOTIFY modelChanged)
     Q_PROPERTY(QQmlComponent* delegate MEMBER _delegate NOTIFY delegateChanged)
     /// An entry with the gap that follows it.
-    Q_PROPERTY(QSizeF cellSize MEMBER _cellSize NOTIFY cellSizeChanged)
+    Q_PROPERTY(qreal cellWidth MEMBER _cellWidth NOTIFY cellWidthChanged)
+    Q_PROPERTY(qreal cellHeight MEMBER _cellHeight NOTIFY cellHeightChanged)
     Q_PROPERTY(qreal gap MEMBER _gap NOTIFY gapChanged)
     /// Whether the entries stand side by side, in the middle of the list.
     Q_PROPERTY(bool tiled MEMBER _tiled NOTIFY tiledChanged)
-    Q_PROPERTY(QRectF grid READ grid NOTIFY gridChanged)
+    Q_PROPERTY(qreal gridLeft READ gridLeft NOTIFY gridChanged)
+    Q_PROPERTY(qreal gridTop READ gridTop NOTIFY gridChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
-    /// A line through the gap that a drop would land in.
-    Q_PROPERTY(QRectF dropMark MEMBER _dropMark NOTIFY dropMarkChanged)
 
 public:
     /// The pointer has moved away with the handle of the selected entry.
@@ -43,10 +42,10 @@ public:
     QObject* lifted() const { return _lifted; }
     void setLifted(QObject* record);
 
-    /// A handle of `renderer` has been pressed. Until the release, the list shows no scroll indicator.
-    void holdHandle(const QQuickItem* renderer, const QPointF& stagePosition);
-    /// Where that renderer stood, seen from the press.
-    QRectF heldRect() const { return _heldRect; }
+    QSizeF entrySize() const { return {_tiled ? _cellWidth - _gap : _cellWidth, _cellHeight - _gap}; }
+
+    /// The handle of an entry has been pressed. Until the release, the list shows no scroll indicator.
+    void holdHandle(const QPointF& stagePosition);
 
     /// The number of entries before the gap that the drag last pointed at.
     int dropIndex() const { return _dropIndex; }
@@ -61,37 +60,37 @@ public:
 signals:
     void modelChanged();
     void delegateChanged();
-    void cellSizeChanged();
+    void cellWidthChanged();
+    void cellHeightChanged();
     void gapChanged();
     void tiledChanged();
     void gridChanged();
     void selectedIndexChanged();
     void liftedChanged();
-    void dropMarkChanged();
 
 protected:
     void classBegin() override;
 
 private:
     int columns() const;
-    /// Where the cells lie when the list is scrolled to its top.
-    QRectF grid() const;
+    // Where the cells begin when the list is scrolled to its top.
+    qreal gridLeft() const;
+    qreal gridTop() const { return _tiled ? _gap : 0; }
     void onHandleMove(PointerEvent& event);
     void releaseHandle();
 
-    QAbstractItemModel* _model = nullptr;
+    QObject* _model = nullptr;
     QQmlComponent* _delegate = nullptr;
-    QSizeF _cellSize{1, 1};
+    qreal _cellWidth = 1;
+    qreal _cellHeight = 1;
     qreal _gap = 0;
     bool _tiled = false;
     int _selectedIndex = -1;
     QObject* _lifted = nullptr;
     int _dropIndex = 0;
-    QRectF _dropMark;
 
     QQuickItem* _view = nullptr;
     QPointF _pressPosition;
-    QRectF _heldRect;
     TimerId _skinReturn = 0;
 };
 

@@ -23,21 +23,21 @@ Item {
         id: scroller
 
         anchors.fill: parent
-        anchors.leftMargin: list.host.grid.x
+        anchors.leftMargin: list.host.gridLeft
 
         viewport: GridView {
             id: view
 
             boundsBehavior: Flickable.StopAtBounds
             cacheBuffer: 0
-            cellHeight: list.host.cellSize.height
-            cellWidth: list.host.cellSize.width
+            cellHeight: list.host.cellHeight
+            cellWidth: list.host.cellWidth
             currentIndex: -1
             delegate: list.host.delegate
             model: list.host.model
             pixelAligned: true
             reuseItems: list.host.tiled
-            topMargin: list.host.grid.y
+            topMargin: list.host.gridTop
         }
     }
 
@@ -47,15 +47,19 @@ Item {
         clip: true
         visible: dropArea.containsDrag
 
-        Rectangle {
-            id: dropMark
+        Item {
+            id: dropLine
 
-            x: Math.round(list.host.dropMark.x + Theme.markWidth / 2)
-            y: Math.round(list.host.dropMark.y + Theme.markWidth / 2)
-            width: list.host.dropMark.width + Theme.markWidth
-            height: list.host.dropMark.height + Theme.markWidth
-            color: Theme.accent
-            radius: Theme.markWidth / 2
+            Rectangle {
+                id: dropMark
+
+                x: Math.ceil(Theme.markWidth / 2)
+                y: x
+                width: parent.width + Theme.markWidth
+                height: parent.height + Theme.markWidth
+                color: Theme.accent
+                radius: Theme.markWidth / 2
+            }
         }
     }
 }

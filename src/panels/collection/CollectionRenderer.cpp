@@ -14,11 +14,27 @@ CollectionRenderer::CollectionRenderer(QQuickItem* parent)
     connect(this, &CollectionRenderer::dataChanged, this, &CollectionRenderer::statusChanged);
 }
 
-void CollectionRenderer::setList(CollectionList* list)
+void CollectionRenderer::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    _list = list;
-    connect(list, &CollectionList::selectedIndexChanged, this, &CollectionRenderer::statusChanged);
-    connect(list, &CollectionList::liftedChanged, this, &CollectionRenderer::statusChanged);
+    LayoutHost::itemChange(change, data);
+    if (change == ItemParentHasChanged)
+        joinList();
+}
+
+void CollectionRenderer::joinList()
+{
+    if (_list)
+        return;
+    for (QQuickItem* above = parentItem(); above && !_list; above = above->parentItem())
+        _list = qobject_cast<CollectionList*>(above);
+    if (!_list)
+        return;
+
+    const auto fit = [this] { setSize(_list->entrySize()); };
+    fit();
+    connect(_list, &CollectionList::gridChanged, this, fit);
+    connect(_list, &CollectionList::selectedIndexChanged, this, &CollectionRenderer::statusChanged);
+    connect(_list, &CollectionList::liftedChanged, this, &CollectionRenderer::statusChanged);
     emit statusChanged();
 }
 
@@ -45,7 +61,7 @@ void CollectionRenderer::onHandlePress(PointerEvent& event)
     // The list would scroll under the pointer if it heard of the press.
     event.stopPropagation();
     _list->setSelectedIndex(_index);
-    _list->holdHandle(this, event.stagePosition);
+    _list->holdHandle(event.stagePosition);
 }
 
 } // namespace quillo

@@ -9,7 +9,6 @@ namespace quillo {
 class CollectionRenderer : public quillo::LayoutHost {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(quillo::CollectionList* list READ list WRITE setList NOTIFY statusChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY statusChanged REQUIRED)
     Q_PROPERTY(QVariant entry READ entry WRITE setEntry NOTIFY dataChanged REQUIRED)
     Q_PROPERTY(bool hovered READ isHovered NOTIFY statusChanged)
@@ -19,8 +18,8 @@ class CollectionRenderer : public quillo::LayoutHost {
 public:
     explicit CollectionRenderer(QQuickItem* parent = nullptr);
 
+    /// The list that it lies in, which also gives it its size.
     CollectionList* list() const { return _list; }
-    void setList(CollectionList* list);
     int index() const { return _index; }
     void setIndex(int index);
 
@@ -39,10 +38,13 @@ signals:
     void statusChanged();
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
     /// Like loadLayout(), and wires the handle.
     void loadRenderer(const QString& name);
 
 private:
+    void joinList();
     void setHovered(bool hovered);
     void onHandlePress(PointerEvent& event);
 

@@ -18,13 +18,13 @@ Item {
         id: card
 
         anchors.fill: parent
-        backgroundColor: Theme.background
+        backgroundColor: Theme.lightSurface
         cornerRadius: PanelScale.length(Theme.radiusLarge)
         skinClass: "skins/blackTheme/BorderSkin"
 
         Rectangle {
             anchors.fill: parent
-            border.color: Theme.outline
+            border.color: Theme.lightDivider
             border.width: PanelScale.line(Theme.lineWidth)
             color: Theme.clear
             radius: card.cornerRadius
@@ -33,6 +33,7 @@ Item {
         Label {
             x: dialog.inset
             y: dialog.inset
+            color: Theme.textOnLight
             font.bold: true
             font.pixelSize: PanelScale.font(Theme.fontHeadline)
             text: "新增收藏盒"
@@ -45,8 +46,9 @@ Item {
             anchors.verticalCenterOffset: -PanelScale.length(Theme.spaceSmall)
             width: parent.width - 2 * dialog.inset
             height: btnAddItem.height
-            color: text === dialog.host.prompt ? Theme.textHint : Theme.text
+            color: text === dialog.host.prompt ? Theme.textSecondaryOnLight : Theme.textOnLight
             font.pixelSize: PanelScale.font(Theme.fontTitle)
+            light: true
             Accessible.name: "收藏盒名稱"
 
             onAccepted: dialog.host.confirm()

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillo.Panels
-import Quillo.Platform
 import Quillo.Theme
 
 // Stands in the middle of a view that has nothing to show, and says why.
@@ -10,7 +9,7 @@ Column {
     property alias picture: icon.name
     property alias title: title.text
     property alias advice: advice.text
-    property bool onLight: false
+    property bool light: false
 
     anchors.centerIn: parent
     width: parent.width - 2 * Theme.spaceWide
@@ -18,9 +17,9 @@ Column {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: PanelScale.length(Theme.emptyDiscSize)
+        width: Math.min(PanelScale.length(Theme.emptyDiscSize), Math.round(notice.parent.height * Theme.emptyDiscShare))
         height: width
-        color: notice.onLight ? Theme.defaultBox : Theme.surface
+        color: notice.light ? Theme.defaultBox : Theme.surface
         radius: width / 2
 
         FittedGraphic {
@@ -34,7 +33,7 @@ Column {
         id: title
 
         width: parent.width
-        color: notice.onLight ? Theme.textOnLight : Theme.text
+        color: notice.light ? Theme.textOnLight : Theme.text
         font.pixelSize: PanelScale.font(Theme.fontHeadline)
         horizontalAlignment: Text.AlignHCenter
         topPadding: Theme.spaceSmall
@@ -45,7 +44,7 @@ Column {
         id: advice
 
         width: parent.width
-        color: notice.onLight ? Theme.textSecondaryOnLight : Theme.textSecondary
+        color: notice.light ? Theme.textSecondaryOnLight : Theme.textSecondary
         font.pixelSize: PanelScale.font(Theme.fontLarge)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

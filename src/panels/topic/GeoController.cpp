@@ -39,7 +39,6 @@ void GeoController::classBegin()
     addEventListener(_geoIcon, PointerEvent::RELEASE, this, &GeoController::endPress);
 
     addEventListener(this, ADDED_TO_STAGE, this, &GeoController::startWhenShown);
-    connect(this, &QQuickItem::visibleChanged, this, &GeoController::startWhenShown);
 }
 
 void GeoController::setGeoEnabled(bool enabled)
@@ -54,6 +53,13 @@ QString GeoController::radiusText() const
         return QStringLiteral("不限距離");
     return QStringLiteral("%1 公尺").arg(
         QLocale(QLocale::Chinese, QLocale::Taiwan).toString(_radius, 'f', 0));
+}
+
+void GeoController::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    LayoutHost::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        startWhenShown();
 }
 
 void GeoController::startWhenShown()

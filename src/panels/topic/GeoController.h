@@ -40,6 +40,7 @@ signals:
 
 protected:
     void classBegin() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void startWhenShown();

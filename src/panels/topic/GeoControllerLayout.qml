@@ -10,7 +10,7 @@ Item {
     readonly property bool isDown: host.currentState === "down"
     readonly property bool isOff: host.currentState === "disabled"
 
-    implicitWidth: PanelScale.length(Theme.geoControlWidth)
+    implicitWidth: Math.max(Theme.geoControlWidth, geoIcon.width)
     implicitHeight: geoIcon.height
 
     Node {

@@ -15,7 +15,7 @@ class TopicItem : public quillo::Node {
 public:
     using Node::Node;
 
-    /// Shows the topic's own page list, and follows it.
+    /// Shows the topic's own page list, not a copy.
     void setDataTopic(std::shared_ptr<VoTopic> topic);
     QString subject() const { return _topic ? _topic->subject() : QString(); }
     QString brief() const { return _topic ? _topic->brief() : QString(); }

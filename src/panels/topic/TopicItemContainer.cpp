@@ -41,11 +41,13 @@ void TopicItemContainer::unload()
     placeColumns();
 }
 
-void TopicItemContainer::setSight(const QRectF& sight)
+void TopicItemContainer::setView(QQuickItem* view)
 {
-    _sight = sight;
-    polish();
-    emit sightChanged();
+    _view = view;
+    connect(view, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    connect(view, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+    connect(parentItem(), &QQuickItem::xChanged, this, &QQuickItem::polish);
+    connect(parentItem(), &QQuickItem::yChanged, this, &QQuickItem::polish);
 }
 
 bool TopicItemContainer::isEmpty() const
@@ -63,7 +65,7 @@ void TopicItemContainer::updatePolish()
     if (!isVisible())
         return;
     for (const auto& column : _columns)
-        column->showRowsIn(_sight.translated(-column->position()));
+        column->showRowsIn(sight().translated(-column->position()));
 }
 
 void TopicItemContainer::placeColumns()

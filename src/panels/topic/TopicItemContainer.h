@@ -6,11 +6,10 @@
 namespace quillo {
 
 /// The row of columns, one for each topic. It is as large as all of them, but only the thumbnails within
-/// `sight` exist. Its layout holds the measures that the columns share, so that their rows line up.
+/// sight() exist. Its layout holds the measures that the columns share, so that their rows line up.
 class TopicItemContainer : public quillo::LayoutHost {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QRectF sight READ sight WRITE setSight NOTIFY sightChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY contentChanged)
     Q_PROPERTY(bool unmatched READ isUnmatched NOTIFY contentChanged)
     Q_PROPERTY(int columnWidth READ fixedColumnWidth CONSTANT)
@@ -29,9 +28,10 @@ public:
     /// Drops every column, which empties the page list of its topic.
     void unload();
 
-    /// The part of the row that its scroller shows.
-    QRectF sight() const { return _sight; }
-    void setSight(const QRectF& sight);
+    /// The scrolling item in whose content the row lies.
+    void setView(QQuickItem* view);
+    /// The part of the row that the view shows.
+    QRectF sight() const { return _view ? mapRectFromItem(_view, _view->boundingRect()) : QRectF(); }
 
     /// Whether there is no thumbnail at all.
     bool isEmpty() const;
@@ -39,7 +39,6 @@ public:
     bool isUnmatched() const;
 
 signals:
-    void sightChanged();
     void contentChanged();
 
 protected:
@@ -54,7 +53,7 @@ private:
 
     std::shared_ptr<RecordList<VoTopic>> _topics;
     std::vector<std::unique_ptr<TopicItem>> _columns;
-    QRectF _sight;
+    QQuickItem* _view = nullptr;
 };
 
 } // namespace quillo

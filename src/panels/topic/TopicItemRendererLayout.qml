@@ -51,14 +51,11 @@ Item {
         }
     }
 
-    Loader {
+    TopicCaption {
         anchors.top: parent.bottom
         width: parent.width
-        active: row.host.hasCaption
-
-        sourceComponent: TopicCaption {
-            brief: row.host.brief
-            subject: row.host.subject
-        }
+        brief: row.host.brief
+        subject: row.host.subject
+        visible: row.host.hasCaption
     }
 }

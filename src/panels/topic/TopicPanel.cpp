@@ -22,6 +22,7 @@ TopicPanel::TopicPanel(QQuickItem* parent)
     _txtKeyword = part("txtKeyword");
     _geoController = part<GeoController>("geoController");
     _topicItemContainer = part<TopicItemContainer>("topicItemContainer");
+    _topicItemContainer->setView(_view);
 
     addEventListener(part("btnSearch"), PointerEvent::CLICK, this, &TopicPanel::search);
     addEventListener(_geoController, GeoEvent::RADIUS_CHANGE, this, &TopicPanel::search);

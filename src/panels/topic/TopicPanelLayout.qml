@@ -24,7 +24,7 @@ SkinnableContainer {
         Graphic {
             id: title
 
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: searchBoxBg.verticalCenter
             width: Math.min(PanelScale.length(implicitWidth), Math.round(parent.width * Theme.topicTitleShare))
             height: Math.round(width * implicitHeight / implicitWidth)
             name: "assets/graphics/theme_black/TopicTitle"
@@ -42,7 +42,7 @@ SkinnableContainer {
             id: searchBoxBg
 
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            y: PanelScale.length(Theme.spaceLarge)
             width: Math.min(PanelScale.length(Theme.searchBoxWidth), parent.width - title.width - geoController.width - Theme.spaceLarge)
             height: PanelScale.length(Theme.searchBoxHeight)
             border.color: txtKeyword.activeFocus ? Theme.accent : Theme.outline
@@ -118,8 +118,6 @@ SkinnableContainer {
 
             TopicItemContainer {
                 id: topicItemContainer
-
-                sight: Qt.rect(view.contentX, view.contentY, view.width, view.height)
             }
         }
 
@@ -135,10 +133,10 @@ SkinnableContainer {
         id: btnMoveLeft
 
         anchors.left: parent.left
+        anchors.verticalCenter: scroller.verticalCenter
         accessibleName: "向左捲動"
         opacity: view.atXBeginning ? Theme.spentOpacity : 1
         skinClass: "book/skins/BtnArrowLeftSkin"
-        anchors.verticalCenter: scroller.verticalCenter
         visible: view.contentWidth > view.width
     }
 
@@ -163,7 +161,7 @@ SkinnableContainer {
 
         Bubble {
             anchors.centerIn: parent
-            fontSize: PanelScale.font(Theme.fontTitle)
+            fontSize: Theme.fontBody
             text: "找不到符合條件的頁面"
         }
     }

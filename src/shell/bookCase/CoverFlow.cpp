@@ -7,6 +7,7 @@
 #include "events/BookCatEvent.h"
 #include "events/BookCoverEvent.h"
 #include "events/BookEvent.h"
+#include "input/HitTest.h"
 #include "input/InputEvents.h"
 #include "models/BookCaseDataModel.h"
 #include "settings/Settings.h"
@@ -236,6 +237,9 @@ bool CoverFlow::isCurrentDownloaded() const
 
 void CoverFlow::onWheel(WheelEvent& event)
 {
+    // A list or a web page above the bookcase scrolls by itself.
+    if (takesOwnInput(qobject_cast<QQuickItem*>(event.target())))
+        return;
     if (event.delta < 0)
         prev();
     else

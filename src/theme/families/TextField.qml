@@ -8,10 +8,10 @@ TextInput {
     property alias placeholder: hint.text
     // False where the layout draws a box of its own around the field.
     property alias framed: well.visible
-    property bool onLight: false
+    property bool light: false
 
     clip: true
-    color: onLight ? Theme.textOnLight : Theme.text
+    color: light ? Theme.textOnLight : Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     leftPadding: framed ? Theme.spaceMedium : 0
@@ -28,9 +28,9 @@ TextInput {
 
         anchors.fill: parent
         z: -1
-        border.color: field.activeFocus ? Theme.accent : field.onLight ? Theme.lightDivider : Theme.outline
+        border.color: field.activeFocus ? Theme.accent : field.light ? Theme.lightDivider : Theme.outline
         border.width: Theme.lineWidth
-        color: field.onLight ? Theme.lightSurface : Theme.sunken
+        color: field.light ? Theme.lightSurface : Theme.sunken
         radius: Theme.radiusMedium
     }
 
@@ -38,7 +38,7 @@ TextInput {
         id: hint
 
         anchors.fill: parent
-        color: field.onLight ? Theme.textSecondaryOnLight : Theme.textHint
+        color: field.light ? Theme.textSecondaryOnLight : Theme.textHint
         elide: Text.ElideRight
         font: field.font
         leftPadding: field.leftPadding
