@@ -47,7 +47,6 @@ void PreviewedMedia::setupUI()
 
 void PreviewedMedia::completeLoading()
 {
-    _isLoaded = true;
     removeLoading();
     removeBg();
     showContent();

@@ -24,8 +24,6 @@ protected:
     /// background has gone, and before the border is drawn and success reported.
     virtual void showContent() = 0;
 
-    /// Whether showContent() has been reached.
-    bool isLoaded() const { return _isLoaded; }
     bool hasPreview() const { return !item().preImage().isEmpty(); }
     Image* preview() { return &_preImage; }
 
@@ -40,7 +38,6 @@ private:
 
     Image _preImage;
     Button _playButton;
-    bool _isLoaded = false;
 };
 
 } // namespace quillo
