@@ -112,6 +112,9 @@ Item {
         height: parent.height
         catchesPointer: true
 
+        Accessible.name: "拖曳收藏盒"
+        Accessible.role: Accessible.Grip
+
         Graphic {
             anchors.centerIn: parent
             width: PanelScale.length(implicitWidth)

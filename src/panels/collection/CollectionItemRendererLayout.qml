@@ -82,6 +82,9 @@ Item {
         height: width
         catchesPointer: true
 
+        Accessible.name: "拖曳項目"
+        Accessible.role: Accessible.Grip
+
         Graphic {
             anchors.centerIn: parent
             width: PanelScale.length(Theme.tileBadgeSize)
