@@ -19,10 +19,9 @@ QtObject {
     readonly property color textSecondary: "#B4B4B4"
     readonly property color textHint: "#9E9E9E"
 
-    // White is too faint on the accent, and the accent too faint on light surfaces: hence their companions.
+    // White is too faint on the accent: hence its own text colour.
     readonly property color accent: "#00AECD"
     readonly property color accentMuted: "#17454D"
-    readonly property color accentOnLight: "#006B7E"
     readonly property color textOnAccent: "#0B1A1D"
 
     // The light surfaces of the collections.
