@@ -184,6 +184,35 @@ TEST_F(Reading, CollectsAnItemFromTheViewerAndFindsItOverTheBookcase)
     EXPECT_EQ(shell().collectionBox().x(), 1200);
 }
 
+TEST_F(Reading, LeavesWhatIsBehindAPanelAsItWas)
+{
+    const auto expectUnmovedBehind = [&](const QString& panel, const auto& whereabouts) {
+        SCOPED_TRACE(panel.toStdString());
+        const QString before = whereabouts();
+        chooseFromMenu(panel);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down})
+            hit(key);
+        turnWheel({500, 30}, 1);
+        settle();
+        choose("關閉");
+        EXPECT_EQ(whereabouts(), before);
+    };
+    expectUnmovedBehind("我的收藏", [&] { return place(); });
+    expectUnmovedBehind("資訊", [&] { return place(); });
+
+    chooseFromMenu("主題");
+    swipe({700, 3}, {400, 3});
+    settle();
+    chooseFromMenu("回到書本");
+    EXPECT_EQ(place(), "1:1");
+
+    chooseFromMenu("回書櫃");
+    expectUnmovedBehind("我的收藏", [&] { return shelfBook(); });
+    expectUnmovedBehind("資訊", [&] { return shelfBook(); });
+    hit(Qt::Key_Right);
+    EXPECT_EQ(shelfBook(), "2");
+}
+
 TEST_F(Reading, ShowsALinkAndTheInformationPageInTheWebPanel)
 {
     writeFile(service.folder() + "/web/page.html", "<body style='background:#f0f'>");

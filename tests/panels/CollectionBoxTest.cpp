@@ -59,8 +59,7 @@ TEST_F(CollectionBoxTest, StartsOnTheDefaultBoxAndFollowsWhatIsCollected)
     EXPECT_EQ(panel->items().get(), &boxes().at(0)->items());
 
     EventLog log(panel.get(), {MenuEvent::CLOSE_COLLECTION_CLICK});
-    log.watch(stage(), {SwipeEvent::SWIPE, WheelEvent::WHEEL});
-    turnWheel({500, 30}, 1);
+    log.watch(stage(), {SwipeEvent::SWIPE});
     swipe({500, 30}, {200, 30});
     click(panel->part("btnClose"));
     EXPECT_THAT(log.types(), ElementsAre(MenuEvent::CLOSE_COLLECTION_CLICK));

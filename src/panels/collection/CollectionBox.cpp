@@ -9,7 +9,6 @@
 #include "display/Stage.h"
 #include "events/CollectionEvent.h"
 #include "events/MenuEvent.h"
-#include "input/HitTest.h"
 #include "models/CollectionDataModel.h"
 
 namespace quillo {
@@ -91,11 +90,6 @@ CollectionBox::CollectionBox(QQuickItem* parent)
                      [this] { dispatchEvent(this, MenuEvent(MenuEvent::CLOSE_COLLECTION_CLICK)); });
     addEventListener(this, REMOVED_FROM_STAGE, &model(), &CollectionDataModel::saveData);
     confine(this, SwipeEvent::SWIPE);
-    addEventListener(this, WheelEvent::WHEEL, this, [](Event& event) {
-        // The bookcase behind must not move, but stopping the wheel over a list would keep it from the list.
-        if (!takesOwnInput(qobject_cast<QQuickItem*>(event.target())))
-            event.stopPropagation();
-    });
 
     addEventListener(this, RESIZE, this, &QQuickItem::polish);
     connect(this, &QQuickItem::xChanged, this, &QQuickItem::polish);

@@ -165,6 +165,12 @@ void CoverFlow::clearShelf()
     removeButtons();
 }
 
+void CoverFlow::step(int places)
+{
+    if (isEnabled())
+        switchTo(_currentIndex + places);
+}
+
 void CoverFlow::switchTo(int index)
 {
     const int count = int(_arrBookCover.size());

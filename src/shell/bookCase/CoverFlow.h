@@ -24,8 +24,9 @@ public:
     /// `floorColor` is the colour behind the shelf, which the reflections fade into.
     CoverFlow(const BookCaseDataModel& model, const QColor& floorColor);
 
-    void next() override { switchTo(_currentIndex + 1); }
-    void prev() override { switchTo(_currentIndex - 1); }
+    // A disabled shelf stands still.
+    void next() override { step(1); }
+    void prev() override { step(-1); }
     void setSize(qreal width, qreal height) override;
     void refresh(const std::shared_ptr<VoBookCategoryInfo>& category = {}) override;
     void unload() override;
@@ -46,6 +47,7 @@ private:
     void announceIfReady();
 
     void clearShelf();
+    void step(int places);
     void switchTo(int index);
     void restack();
     void settle();

@@ -54,6 +54,11 @@ MediaDetailViewer* PanelFlows::openViewer() const
     return _mediaDetailViewer && _mediaDetailViewer->parentItem() ? _mediaDetailViewer.get() : nullptr;
 }
 
+bool PanelFlows::coversScreen() const
+{
+    return _collectionsOpen || openViewer() || _htmlPanel.isOnStage();
+}
+
 void PanelFlows::showCover()
 {
     _shell.setCurrentState(ShellState::Book);
@@ -92,6 +97,7 @@ void PanelFlows::toggleCollections()
 void PanelFlows::slideCollections(bool open)
 {
     _collectionsOpen = open;
+    holdShelfIfCovered();
     tween(this, &_shell.collectionBox(), collectionsSlideTime, {{"x", open ? 0 : _shell.width()}});
 }
 
@@ -133,12 +139,21 @@ void PanelFlows::showWebPage(const QString& address)
         return _shell.prompter().openMsgPanel(prompts::webUnreachable());
     _htmlPanel.setLocation(address);
     addChild(&_shell, &_htmlPanel);
+    holdShelfIfCovered();
 }
 
 void PanelFlows::closeWebPage()
 {
     _htmlPanel.setLocation({});
     removeChild(&_shell, &_htmlPanel);
+    holdShelfIfCovered();
+}
+
+// The shelf hears the keys and the wheel on the whole stage, where they also scroll a list or a web page.
+void PanelFlows::holdShelfIfCovered()
+{
+    if (CoverFlow* shelf = _shell.bookCasebox().bookCoverFlow())
+        shelf->setEnabled(!_collectionsOpen && !_htmlPanel.isOnStage());
 }
 
 } // namespace quillo

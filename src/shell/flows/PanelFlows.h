@@ -19,6 +19,8 @@ public:
 
     /// The detail viewer while it is open, else null.
     MediaDetailViewer* openViewer() const;
+    /// Whether the collections, the viewer or the web panel lie over the screen, or are sliding over it.
+    bool coversScreen() const;
     HtmlPanel& htmlPanel() { return _htmlPanel; }
 
 private:
@@ -37,6 +39,7 @@ private:
 
     void showWebPage(const QString& address);
     void closeWebPage();
+    void holdShelfIfCovered();
 
     Quillo& _shell;
     /// The state behind the topics.

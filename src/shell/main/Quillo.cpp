@@ -28,6 +28,11 @@ Quillo::Quillo(QQuickItem* parent)
     addEventListener(this, RESIZE, this, &Quillo::onResize);
     addEventListener(this, CREATION_COMPLETE, &_bookCaseFlow, &BookCaseFlow::start);
     addEventListener(stage(), KeyEvent::KEY_UP, this, &Quillo::appKeyUpHandler);
+    // The book turns on every swipe that reaches the stage, and the header lies over the topics too.
+    addEventListener(this, SwipeEvent::SWIPE, this, [this](Event& swipe) {
+        if (_currentState == ShellState::Topic)
+            swipe.stopPropagation();
+    });
     addEventListener(&_headerBar, MenuEvent::EXIT_APP_CLICK, this, [] { LifeCycle::instance().exit(); });
     addEventListener(&LifeCycle::instance(), LifeCycle::EXITING, this,
                      [] { CollectionDataModel::getInstance().saveData(); });
@@ -89,25 +94,23 @@ void Quillo::appKeyUpHandler(KeyEvent& event)
 {
     const bool left = event.key == Qt::Key_Left;
     const bool right = event.key == Qt::Key_Right;
+    MediaDetailViewer* viewer = _panelFlows.openViewer();
+    // The keys that scroll a web page, say, must not also turn the book behind it. The bookcase screen
+    // listens for itself.
+    const bool covered = _panelFlows.coversScreen();
 
-    switch (_currentState) {
-    case ShellState::BookCase:
-        // The bookcase screen listens for itself.
-        break;
-    case ShellState::Book:
-        if (MediaDetailViewer* viewer = _panelFlows.openViewer(); !viewer)
-            turnByKey(event.key);
-        else if (left)
+    if (_currentState == ShellState::Book && viewer) {
+        if (left)
             viewer->prevMedia();
         else if (right)
             viewer->nextMedia();
-        break;
-    case ShellState::Topic:
+    } else if (_currentState == ShellState::Book && !covered) {
+        turnByKey(event.key);
+    } else if (_currentState == ShellState::Topic && !covered) {
         if (left)
             _topicPanel.moveLeft();
         else if (right)
             _topicPanel.moveRight();
-        break;
     }
 }
 
