@@ -1,4 +1,3 @@
-#include "collection/CollectionCatRendererMobile2.h"
 #include "collection/CollectionItemRendererMobile2.h"
 #include "core/Capabilities.h"
 #include "journeys/Journey.h"
@@ -184,7 +183,7 @@ void Sample::visitCollections()
     const auto tiles = descendants<CollectionItemRendererMobile2>(&panel);
     ASSERT_GE(tiles.size(), 2u);
     press(centreOf(tiles.front()->part("btnDrag")));
-    glideTo(centreOf(tiles.back()));
+    glideTo(centreOf(panel.part("lstCollectionItems")));
     look("dragging");
     release(stage()->pointerPosition());
 }
