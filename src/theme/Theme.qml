@@ -74,8 +74,8 @@ QtObject {
     // A book's title page, which is scaled with the book.
     readonly property int titlePageWidth: 540
     readonly property int titlePageHeight: 640
-    readonly property int titlePageMeasure: 420
-    readonly property int titlePageFont: 44
+    readonly property int titlePageMeasure: 440
+    readonly property int titlePageFont: 34
     readonly property int titlePageTracking: 2
     readonly property real titlePageLeading: 1.3
     readonly property int titlePageRule: 48

@@ -6,7 +6,7 @@ namespace quillo {
 
 /// Runs one SWF animation, in a renderer process of its own. An animation is downloaded code: it can reach
 /// the player's files and its own bytes, and nothing else. All that comes back from it is the page's title.
-class AnimationPlayer : public WebFrame {
+class AnimationPlayer : public quillo::WebFrame {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AnimationHolder")

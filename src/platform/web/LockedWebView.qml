@@ -1,4 +1,3 @@
-import QtQuick
 import QtWebEngine
 import Quillo.Platform
 

@@ -11,7 +11,7 @@ namespace quillo {
 /// A view of the web engine that is locked down: a profile of its own that stores nothing, and no dialog,
 /// download, window or permission. A subclass says which addresses it may go to. The engine starts with the
 /// first frame that is made, and a frame's renderer ends with it.
-class WebFrame : public LayoutHost {
+class WebFrame : public quillo::LayoutHost {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")

@@ -6,7 +6,7 @@ namespace quillo {
 
 /// Shows web pages, and nothing but web pages: neither a book nor a page can send it to a local file, a
 /// script address or another program. Deleting it stops and releases the page.
-class WebView : public WebFrame {
+class WebView : public quillo::WebFrame {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++, when it is first needed")

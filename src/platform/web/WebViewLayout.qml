@@ -1,4 +1,3 @@
-import QtQuick
 import Quillo.Platform
 
 LockedWebView {
