@@ -89,12 +89,6 @@ inline void removeEventListeners(const QObject* sender, const QObject* owner)
     ListenerRegistry::instance().remove(sender, owner);
 }
 
-/// Whether anybody listens on `sender`: for `type`, or for anything.
-inline bool hasEventListener(const QObject* sender, std::optional<EventType> type = {})
-{
-    return ListenerRegistry::instance().has(sender, type);
-}
-
 /// Delivers `event`; a bubbling one also travels through the sender's ancestors in the display tree. An
 /// event that has been sent before is relayed: its clone() goes out in its place.
 inline void dispatchEvent(QObject* sender, Event& event)

@@ -32,7 +32,6 @@ public:
     /// Aborts the transfer in progress, if any: no event follows and nothing is saved.
     void close();
 
-    bool isRunning() const { return !_reply.isNull(); }
     const QByteArray& body() const { return _body; }
 
     /// How many transfers are running in the whole process.

@@ -57,14 +57,6 @@ void ListenerRegistry::remove(const QObject* sender, const QObject* owner, std::
     std::erase_if(*found, [](const auto& listener) { return !listener->owner; });
 }
 
-bool ListenerRegistry::has(const QObject* sender, std::optional<EventType> type) const
-{
-    const auto found = _listeners.constFind(sender);
-    return found != _listeners.cend() && std::ranges::any_of(*found, [&](const auto& listener) {
-               return listener->owner && (!type || listener->type == *type);
-           });
-}
-
 void ListenerRegistry::dispatch(QObject* sender, Event& event)
 {
     if (event._sent) {

@@ -30,7 +30,6 @@ public:
     void add(QObject* sender, Listener listener);
     void remove(const QObject* sender, const QObject* owner, std::optional<EventType> type = {},
                 const QByteArray& method = {});
-    bool has(const QObject* sender, std::optional<EventType> type) const;
     void dispatch(QObject* sender, Event& event);
 
 private:

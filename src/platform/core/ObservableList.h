@@ -75,14 +75,13 @@ public:
 
     void clear() { assign({}); }
 
-    /// Announces that the entry at `position` has changed inside.
-    void itemUpdated(int position) { updated(position, position); }
-
     /// Announces that any entry may have changed inside.
     void refresh()
     {
-        if (!isEmpty())
-            updated(0, size() - 1);
+        if (isEmpty())
+            return;
+        emit dataChanged(index(0), index(size() - 1));
+        announce();
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : size(); }
@@ -94,12 +93,6 @@ public:
 
 private:
     void announce() { dispatchEvent(this, Event(CHANGE)); }
-
-    void updated(int first, int last)
-    {
-        emit dataChanged(index(first), index(last));
-        announce();
-    }
 
     std::vector<T> _entries;
 };
