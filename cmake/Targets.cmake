@@ -28,9 +28,6 @@ function(quillo_compile_by_folder target)
     endforeach()
 endfunction()
 
-set(QUILLO_CORE_HEADERS <QObject> <QPointer> <QHash> <QVariant> <QUrl> <QDir> <chrono> <functional> <memory>)
-set(QUILLO_QUICK_HEADERS ${QUILLO_CORE_HEADERS} <QQuickItem> <QQuickWindow> <QQmlEngine>)
-
 # quillo_add_library(<target> [FOLDERS <folder>...] [LINKS <target>...] [PRIVATE_LINKS <target>...]
 #                    [QML_MODULE <name>] [QML_IMPORTS <uri>...] [RESOURCES <file>...])
 #

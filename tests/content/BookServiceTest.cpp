@@ -9,9 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto description = "GetBookFile.aspx?pubDBID=pub1&fileName=index";
-constexpr auto list = "GetBookFile.aspx?pubDBID=pub1&fileName=updatelist";
-constexpr auto date = "GetBookPubDate.aspx?dbid=1";
+constexpr auto bookDescription = "GetBookFile.aspx?pubDBID=pub1&fileName=index";
+constexpr auto bookList = "GetBookFile.aspx?pubDBID=pub1&fileName=updatelist";
+constexpr auto bookDate = "GetBookPubDate.aspx?dbid=1";
 
 std::shared_ptr<VoBookInfo> listing(const QByteArray& directory)
 {
@@ -62,7 +62,7 @@ TEST_F(BookDescription, AFirstDownloadEmptiesTheFolderAndFetchesBothDocuments)
     service.publish(bookcase);
 
     EXPECT_THAT(open(), ElementsAre("allXmlComplete"));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(description, list));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(bookDescription, bookList));
     EXPECT_THAT(files("book1"), ElementsAre("index.xml", "updatelist.xml"));
     EXPECT_EQ(BookDataModel::getInstance().dataBook()->bookDirectory(), "book1");
     EXPECT_EQ(info->currentPubDate(), -7);
@@ -77,10 +77,10 @@ TEST_F(BookDescription, ADownloadedBookOpensWithoutARequestUnlessItsListIsMissin
     EXPECT_EQ(status(), "Y");
 
     QFile::remove(path("book1/updatelist.xml"));
-    service.fail(list, ServiceFault::status(), 1);
+    service.fail(bookList, ServiceFault::status(), 1);
     EXPECT_THAT(open(), ElementsAre("netConnectFail"));
     EXPECT_THAT(open(), ElementsAre("allXmlComplete"));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(list, list));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(bookList, bookList));
     EXPECT_EQ(files("book1"), wholeBook);
     EXPECT_EQ(status(), "N");
 }
@@ -104,19 +104,19 @@ TEST_F(BookDescription, OfflineNothingIsDeleted)
 TEST_F(BookDescription, ASecondDownloadStartsAfreshOnlyForANewerDate)
 {
     install();
-    service.fail(date, ServiceFault::status(), 1);
-    service.fail(date, ServiceFault::body("soon"), 1);
+    service.fail(bookDate, ServiceFault::status(), 1);
+    service.fail(bookDate, ServiceFault::body("soon"), 1);
     EXPECT_THAT(redownload(), ElementsAre("ioError"));
     EXPECT_THAT(redownload(), ElementsAre("latestVersion"));
     EXPECT_THAT(redownload(), ElementsAre("latestVersion"));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(date, date, date));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(bookDate, bookDate, bookDate));
     EXPECT_EQ(files("book1"), wholeBook);
     EXPECT_EQ(status(), "Y");
 
     book.date = 200;
     service.publish(bookcase);
     EXPECT_THAT(redownload(), ElementsAre("allXmlComplete"));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(date, description, list));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(bookDate, bookDescription, bookList));
     EXPECT_THAT(files("book1"), ElementsAre("index.xml", "updatelist.xml"));
     EXPECT_EQ(info->currentPubDate(), 200);
     EXPECT_EQ(status(), "N");
@@ -125,7 +125,7 @@ TEST_F(BookDescription, ASecondDownloadStartsAfreshOnlyForANewerDate)
 TEST_F(BookDescription, ABookWithoutItsFolderIsNeverMarkedAsDownloadedOnDisk)
 {
     install();
-    service.fail(description, ServiceFault::status(), 1);
+    service.fail(bookDescription, ServiceFault::status(), 1);
     EXPECT_THAT(run(&BookService::downloadBook), ElementsAre("ioError"));
     EXPECT_THAT(files("book1"), IsEmpty());
     EXPECT_EQ(statusOnDisk(), "N");
@@ -157,7 +157,7 @@ TEST_F(BookDescription, ARefusedOrUnusableDescriptionIsReportedAndAskedForAgain)
         EXPECT_EQ(message, reason);
         EXPECT_EQ(status(), "N");
         EXPECT_THAT(open(), ElementsAre("allXmlComplete"));
-        EXPECT_THAT(service.takeCalls(), ElementsAre(description, list));
+        EXPECT_THAT(service.takeCalls(), ElementsAre(bookDescription, bookList));
     }
 
     QFile::remove(path("book1/index.xml"));

@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto list = "GetBookFile.aspx?pubDBID=pub1&fileName=updatelist";
+constexpr auto itemList = "GetBookFile.aspx?pubDBID=pub1&fileName=updatelist";
 constexpr auto fileA = "GetBookItemFile.aspx?folder=pub1%2F&fileName=a.txt";
 constexpr auto fileB = "GetBookItemFile.aspx?folder=pub1%2Fb%2F&fileName=b.txt";
 constexpr auto fileC = "GetBookItemFile.aspx?folder=pub1%2F&fileName=c.txt";
@@ -63,7 +63,7 @@ TEST_F(ItemDownload, MissingFilesArriveInOrderInTheFolderThatTheRunBeganWith)
     Settings::getInstance().setBookDir("book2");
 
     EXPECT_THAT(results(), ElementsAre(completed));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(list, fileB, fileC));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(itemList, fileB, fileC));
     EXPECT_THAT(panel.messages, ElementsAre("loading... 1/3", "loading... 2/3", "loading... 3/3"));
     EXPECT_TRUE(panel.showsCancel);
     EXPECT_EQ(test::fileContent(path("book1/a.txt")), "older");
@@ -90,7 +90,7 @@ TEST_F(ItemDownload, ANetworkOrDiskFailureEndsTheRunAndTheNextOneResumes)
 {
     service.fail("b.txt", ServiceFault::cutBody(), 3);
     EXPECT_THAT(run(), ElementsAre("netConnectFail"));
-    EXPECT_THAT(service.takeCalls(), ElementsAre(list, fileA, fileB, fileB, fileB));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(itemList, fileA, fileB, fileB, fileB));
 
     service.goOffline();
     EXPECT_THAT(run(), ElementsAre("netConnectFail"));
@@ -129,7 +129,7 @@ TEST_F(ItemDownload, ACancelWhileTheListIsOnItsWayStartsNoFile)
 {
     for (const bool dropped : {false, true}) {
         QFile::remove(path("book1/updatelist.xml"));
-        service.fail(list, ServiceFault::silence(), 1);
+        service.fail(itemList, ServiceFault::silence(), 1);
         start();
         waitUntilHeldBack();
         if (dropped)
@@ -144,7 +144,7 @@ TEST_F(ItemDownload, ACancelWhileTheListIsOnItsWayStartsNoFile)
     panel.pressCancel();
     EXPECT_THAT(results(), ElementsAre("downloadCancel"));
     EXPECT_EQ(HttpRequest::runningCount(), 0);
-    EXPECT_THAT(service.takeCalls(), ElementsAre(list, list));
+    EXPECT_THAT(service.takeCalls(), ElementsAre(itemList, itemList));
 }
 
 TEST_F(ItemDownload, AListThatCannotBeHadFailsTheRunWhichCanStillBeCancelled)
@@ -155,8 +155,8 @@ TEST_F(ItemDownload, AListThatCannotBeHadFailsTheRunWhichCanStillBeCancelled)
     EXPECT_EQ(status(), "Y");
 
     service.goOnline();
-    service.fail(list, ServiceFault::status(), 1);
-    service.fail(list, ServiceFault::body("<html><body>Log in<br></body></html>"), 1);
+    service.fail(itemList, ServiceFault::status(), 1);
+    service.fail(itemList, ServiceFault::body("<html><body>Log in<br></body></html>"), 1);
     EXPECT_THAT(run(), ElementsAre("netConnectFail"));
     EXPECT_THAT(run(), ElementsAre("xmlNotExist"));
     EXPECT_THAT(files("book1"), IsEmpty());

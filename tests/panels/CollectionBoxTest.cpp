@@ -6,7 +6,6 @@
 #include "settings/Settings.h"
 
 namespace quillo::test {
-
 namespace {
 
 using testing::ElementsAre;
@@ -24,8 +23,6 @@ struct Screen {
 };
 
 class CollectionBoxOnAScreen : public CollectionBoxTest, public testing::WithParamInterface<Screen> {};
-
-} // namespace
 
 TEST_P(CollectionBoxOnAScreen, TakesItsColumnsAndItsDialogFromTheScreen)
 {
@@ -208,4 +205,5 @@ TEST_F(CollectionBoxTest, OnlyTilesInSightExist)
     EXPECT_LT(descendants<Tile>(panel.get()).size(), 60);
 }
 
+} // namespace
 } // namespace quillo::test

@@ -7,7 +7,6 @@
 #include <QQmlProperty>
 
 namespace quillo::test {
-
 namespace {
 
 class CollectionDragTest : public CollectionBoxFixture {
@@ -47,8 +46,6 @@ public:
         byFinger ? touch({}) : release(position);
     }
 };
-
-} // namespace
 
 TEST_F(CollectionDragTest, EveryPathMovesOrDeletesExactlyWhatWasDragged)
 {
@@ -172,4 +169,5 @@ TEST_F(CollectionDragTest, ARowCollectsAnItemDraggedOutOfTheOpenBook)
     EXPECT_EQ(panel->items()->at(0)->bookRootDir(), Settings::getInstance().bookRootDir());
 }
 
+} // namespace
 } // namespace quillo::test

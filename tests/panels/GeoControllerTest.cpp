@@ -5,7 +5,6 @@
 #include "support/SimulatedLocation.h"
 
 namespace quillo::test {
-
 namespace {
 
 using testing::ElementsAre;
@@ -34,8 +33,6 @@ public:
 };
 
 using TopicPanelWithoutSensor = TopicPanelFixture;
-
-} // namespace
 
 TEST_F(TopicPanelWithoutSensor, HidesTheGeographicControl)
 {
@@ -148,4 +145,5 @@ TEST_F(GeoControllerTest, FollowsThePermissionAndTheApplicationsActivation)
     EXPECT_TRUE(changes.isEmpty());
 }
 
+} // namespace
 } // namespace quillo::test

@@ -2,7 +2,6 @@
 #include "publishing/FixturePictures.h"
 
 namespace quillo::test {
-
 namespace {
 
 using publishing::Book;
@@ -40,8 +39,6 @@ public:
         showPanel();
     }
 };
-
-} // namespace
 
 TEST_F(TopicPanelTest, ShowsEachTopicAsAColumnWithItsCaptionOnTheFirstRow)
 {
@@ -160,4 +157,5 @@ TEST_F(TopicPanelTest, RefreshStartsAfreshAndReleasesTheFormerBook)
     EXPECT_EQ(formerThumbnail->page(), nullptr);
 }
 
+} // namespace
 } // namespace quillo::test

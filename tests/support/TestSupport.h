@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
 

@@ -4,6 +4,7 @@
 #include "bench/StoredShelf.h"
 #include "settings/CaseSettings.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>

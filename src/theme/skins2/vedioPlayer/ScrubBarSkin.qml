@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 
-import QtQuick
 import Quillo.Platform
 import Quillo.Theme
 
