@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 
+import QtQuick // qmllint disable unused-imports
 import Quillo.Platform
 import Quillo.Theme
 
