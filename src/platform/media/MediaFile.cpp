@@ -21,7 +21,7 @@ void skipTags(QFile& file)
         if (!header.startsWith("ID3"))
             return;
         qint64 size = 0;
-        for (const char byte : header.last(4))
+        for (const char byte : QByteArrayView(header).last(4))
             size = size << 7 | (byte & 0x7F);
         const bool hasFooter = header.at(5) & 0x10;
         if (!file.seek(file.pos() + size + tagHeaderSize * (hasFooter ? 2 : 1)))

@@ -7,9 +7,6 @@ WebEngineView {
 
     required property WebFrame frame
 
-    // Accepting a request keeps the engine from showing a dialog of its own.
-    function dismiss(request) { request.accepted = true; request.dialogReject() }
-
     profile: frame.profile as WebEngineProfile
     settings.localContentCanAccessFileUrls: false
     settings.navigateOnDropEnabled: false
@@ -19,10 +16,10 @@ WebEngineView {
 
     onNavigationRequested: request => frame.decideNavigation(request)
     onFeaturePermissionRequested: (origin, feature) => view.grantFeaturePermission(origin, feature, false)
-    onAuthenticationDialogRequested: request => dismiss(request)
-    onColorDialogRequested: request => dismiss(request)
-    onFileDialogRequested: request => dismiss(request)
-    onJavaScriptDialogRequested: request => dismiss(request)
+    onAuthenticationDialogRequested: request => frame.dismiss(request)
+    onColorDialogRequested: request => frame.dismiss(request)
+    onFileDialogRequested: request => frame.dismiss(request)
+    onJavaScriptDialogRequested: request => frame.dismiss(request)
     onContextMenuRequested: request => request.accepted = true
     onTooltipRequested: request => request.accepted = true
     onTouchSelectionMenuRequested: request => request.accepted = true

@@ -73,6 +73,13 @@ void WebFrame::decideNavigation(QObject* request) const
         navigation->reject();
 }
 
+void WebFrame::dismiss(QObject* request)
+{
+    // Accepting the request keeps the engine from showing a dialog of its own.
+    request->setProperty("accepted", true);
+    QMetaObject::invokeMethod(request, "dialogReject");
+}
+
 void WebFrame::navigate(const QUrl& url)
 {
     layout()->setProperty("url", url);

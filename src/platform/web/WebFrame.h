@@ -31,6 +31,8 @@ public:
 
     /// Takes the view's navigation requests.
     Q_INVOKABLE void decideNavigation(QObject* request) const;
+    /// Takes the view's requests for a dialog, and cancels them.
+    Q_INVOKABLE static void dismiss(QObject* request);
 
 protected:
     enum class Purpose { Navigation, Resource };

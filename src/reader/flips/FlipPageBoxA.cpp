@@ -7,8 +7,6 @@
 #include "pool/FlipPool.h"
 #include "utils/Memory.h"
 
-#include <ranges>
-
 namespace quillo {
 
 namespace {
@@ -70,11 +68,10 @@ void FlipPageBoxA::loadPages()
 void FlipPageBoxA::resetFlipPages()
 {
     _isTempPage = false;
-    for (FlipPage* leaf : _flipPages | std::views::reverse) {
-        killTweensOf(leaf);
-        _flipPool->returnFlipPage(leaf);
+    for (; !_flipPages.empty(); _flipPages.pop_back()) {
+        killTweensOf(_flipPages.back());
+        _flipPool->returnFlipPage(_flipPages.back());
     }
-    _flipPages.clear();
     removeChildren(&_flipBox);
     _baseBox.reset();
 }

@@ -24,6 +24,24 @@ struct Web : StageTest {
         return waitUntil([&] { return isColor(color).Matches(colorAt(point)); });
     }
 
+    /// The engine drops the input that comes in a page's first moments, so the clicks are repeated.
+    static bool turnsOnClicks(const QList<QPointF>& clicks, const QPointF& point, const QColor& color)
+    {
+        QDeadlineTimer again(0);
+        return waitUntil([&] {
+            if (isColor(color).Matches(colorAt(point)))
+                return true;
+            if (again.hasExpired()) {
+                for (const QPointF& position : clicks) {
+                    glideTo(position);
+                    click(position);
+                }
+                again.setRemainingTime(3s);
+            }
+            return false;
+        });
+    }
+
     QString page(const QString& name, const QByteArray& html) const
     {
         writeFile(service.folder() + "/web/" + name, html);
@@ -52,9 +70,7 @@ TEST_F(Animations, FillTheirBoxTakeClicksAndAreGoneWhenStopped)
     EXPECT_THAT(colorAt({595, 195}), isColor(Qt::red));
     EXPECT_THAT(colorAt({605, 100}), isColor(Qt::black));
 
-    glideTo({550, 150});
-    click({550, 150});
-    EXPECT_TRUE(turns({5, 5}, Qt::blue));
+    EXPECT_TRUE(turnsOnClicks({{550, 150}}, {5, 5}, Qt::blue));
 
     holder.unloadAndStop();
     EXPECT_THAT(colorAt({5, 5}), isColor(Qt::black));
@@ -114,9 +130,7 @@ TEST_F(Web, AViewGoesToWebPagesOnly)
 
     view.load(first);
     ASSERT_TRUE(turns({200, 300}, Qt::green));
-    click({200, 50});
-    click({200, 150});
-    ASSERT_TRUE(turns({200, 300}, Qt::blue));
+    ASSERT_TRUE(turnsOnClicks({{200, 50}, {200, 150}}, {200, 300}, Qt::blue));
 
     for (const QString& address :
          {QString("file://" + local), QString("javascript:document.bgColor='red'")}) {
