@@ -8,12 +8,15 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QThread>
+#include <QTimer>
 #include <QVideoSink>
 #include <QtMultimedia/qaudio.h>
 
 namespace quillo {
 
 namespace {
+
+constexpr std::chrono::seconds longestLoad(15);
 
 class MediaThread : public QThread {
 public:
@@ -107,6 +110,12 @@ void Decoder::makePlayer()
     connect(_player.get(), &QMediaPlayer::positionChanged, this, &Decoder::reportProgress);
     connect(_player.get(), &QMediaPlayer::durationChanged, this, &Decoder::reportProgress);
     _player->setSource(QUrl::fromLocalFile(_path));
+
+    // A demuxer that finds no stream in a damaged file sometimes stops without a word.
+    QTimer::singleShot(longestLoad, _player.get(), [this] {
+        if (!_isLoaded)
+            emit failed();
+    });
 }
 
 void Decoder::attachVideoSink()
