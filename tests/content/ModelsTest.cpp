@@ -58,6 +58,7 @@ TEST(XmlElement, ADocumentHasOneRootAndMayBeOfAnyDepth)
     for (const char* text : {"", "text", "<a/><b/>", "Error<br/>", "<a/>text", "<a><b></a>"})
         EXPECT_FALSE(XmlElement::parse(text)) << text;
     EXPECT_EQ(xml("\xEF\xBB\xBF<?xml version='1.0'?>\n<!DOCTYPE a><!-- c --><a>書</a>\r\n").text(), "書");
+    EXPECT_EQ(xml("<?xml version='1.0' encoding='ISO-8859-1'?><a b='書'>書</a>").attribute("b"), "書");
 
     const int depth = 300'000;
     const QByteArray deep = QByteArray("<n>").repeated(depth) + 'x' + QByteArray("</n>").repeated(depth);

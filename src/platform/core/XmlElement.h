@@ -20,8 +20,8 @@ class XmlElement {
 public:
     XmlElement() = default;
 
-    /// The root element of a well-formed document. No DTD is read and no entity is fetched or expanded, and
-    /// nothing recurses over the document, however deep it is.
+    /// The root element of a well-formed UTF-8 document, which may begin with a byte-order mark. No DTD is
+    /// read and no entity is fetched or expanded, and nothing recurses over the document, however deep it is.
     static std::optional<XmlElement> parse(const QByteArray& bytes);
 
     explicit operator bool() const { return _node != nullptr; }
