@@ -110,7 +110,7 @@ TEST(BookDataModel, RecordsFollowTheRulesOfTheirFields)
     BookDataModel& model = BookDataModel::getInstance();
     ASSERT_TRUE(model.setData(xml(R"(<r>
         <book><dbid>9</dbid><pubDate>soon</pubDate><bookWidth>800</bookWidth><bookHeight>600</bookHeight></book>
-        <topics><topic dbid=" 1" subject="山" rank="2"><brief> 高 </brief></topic></topics>
+        <topics><topic dbid=" 1" subject="山" rank="2"><brief> 　高 </brief></topic></topics>
         <pages><page>
             <pageDBID>1</pageDBID><titleColorL>#a0b1c2</titleColorL><bgColorR>0x112233</bgColorR><bgColorL>#</bgColorL>
             <bgSoundRepeatCount>-1</bgSoundRepeatCount><geoInfoSearchable>y</geoInfoSearchable>
@@ -130,7 +130,7 @@ TEST(BookDataModel, RecordsFollowTheRulesOfTheirFields)
     EXPECT_THAT(settings.storedPubDate("folder"), testing::Optional(testing::IsNan()));
     const VoTopic& topic = *model.topics()->at(0);
     EXPECT_EQ(std::tuple(topic.dbid(), topic.subject(), topic.rank(), topic.brief()),
-              std::tuple(" 1", "山", 2u, "高"));
+              std::tuple(" 1", "山", 2u, "　高"));
 
     const VoPage& page = *model.dataPages()->at(0);
     EXPECT_EQ(std::tuple(page.titleColorL(), page.bgColorR(), page.bgColorL()),

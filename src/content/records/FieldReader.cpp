@@ -6,6 +6,23 @@
 
 namespace quillo {
 
+namespace {
+
+QString trimmedOfXmlSpace(const QString& text)
+{
+    // Only what XML itself counts as white space goes: a leading ideographic space indents Chinese text.
+    const auto isXmlSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
 double toReal(const QString& text)
 {
     static const QRegularExpression decimal(R"(\A[+-]?(\d++\.?\d*+|\.\d++)([eE][+-]?\d++)?\z)");
@@ -37,7 +54,7 @@ QString FieldReader::text(const char* name, const QString& fallback) const
     const std::vector<XmlElement> found = _element.children(name);
     QString value;
     if (found.size() == 1 && !found.front().hasChildElements()) {
-        value = found.front().text().trimmed();
+        value = trimmedOfXmlSpace(found.front().text());
     } else {
         QStringList lines;
         for (const XmlElement& element : found)
