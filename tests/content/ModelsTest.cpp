@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 #include "utils/GeoInfo.h"
 
+#include <QStringEncoder>
+
 namespace quillo {
 
 namespace {
@@ -59,6 +61,8 @@ TEST(XmlElement, ADocumentHasOneRootAndMayBeOfAnyDepth)
         EXPECT_FALSE(XmlElement::parse(text)) << text;
     EXPECT_EQ(xml("\xEF\xBB\xBF<?xml version='1.0'?>\n<!DOCTYPE a><!-- c --><a>書</a>\r\n").text(), "書");
     EXPECT_EQ(xml("<?xml version='1.0' encoding='ISO-8859-1'?><a b='書'>書</a>").attribute("b"), "書");
+    QStringEncoder wide(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    EXPECT_EQ(xml(wide.encode(u"<a>書</a>")).text(), "書");
 
     const int depth = 300'000;
     const QByteArray deep = QByteArray("<n>").repeated(depth) + 'x' + QByteArray("</n>").repeated(depth);

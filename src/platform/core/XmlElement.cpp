@@ -40,10 +40,13 @@ XmlElement::XmlElement(std::shared_ptr<const pugi::xml_document> document, pugi:
 std::optional<XmlElement> XmlElement::parse(const QByteArray& bytes)
 {
     auto document = std::make_shared<pugi::xml_document>();
-    // The service's documents are UTF-8 whatever their declaration says: one that claims Latin-1 would
-    // otherwise turn every Chinese character into several wrong ones.
+    // Without a byte-order mark of UTF-16 or UTF-32, a document is UTF-8 whatever its declaration says: one
+    // that claims Latin-1 would otherwise turn every Chinese character into several wrong ones.
+    const bool isWide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                        bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
     if (!document->load_buffer(bytes.constData(), size_t(bytes.size()),
-                               pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
+                               pugi::parse_default | pugi::parse_fragment,
+                               isWide ? pugi::encoding_auto : pugi::encoding_utf8))
         return std::nullopt;
     // Only as a fragment does pugixml keep what stands beside the root, which a document must not have.
     const pugi::xml_node root = document->first_child();

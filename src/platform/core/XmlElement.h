@@ -20,7 +20,7 @@ class XmlElement {
 public:
     XmlElement() = default;
 
-    /// The root element of a well-formed UTF-8 document, which may begin with a byte-order mark. No DTD is
+    /// The root element of a well-formed document: UTF-8, unless a byte-order mark says otherwise. No DTD is
     /// read and no entity is fetched or expanded, and nothing recurses over the document, however deep it is.
     static std::optional<XmlElement> parse(const QByteArray& bytes);
 
