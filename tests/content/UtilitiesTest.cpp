@@ -1,5 +1,15 @@
 #include "core/Capabilities.h"
+#include "events/BookCaseServiceEvent.h"
+#include "events/BookCatEvent.h"
 #include "events/BookPageEvent.h"
+#include "events/CollectionEvent.h"
+#include "events/DownloadFileEvent.h"
+#include "events/FlipPageChangeEvent.h"
+#include "events/FlipPageEvent.h"
+#include "events/GeoEvent.h"
+#include "events/MediaObjectEvent.h"
+#include "events/NetEvent.h"
+#include "events/PageEvent.h"
 #include "events/ScaleEvent.h"
 #include "settings/DeviceInfo.h"
 #include "settings/Settings.h"
@@ -30,6 +40,35 @@ TEST(Events, ARelayedJumpKeepsItsPayloadAndStopsBubbling)
     const auto copy = event.clone();
     EXPECT_FALSE(copy->bubbles());
     EXPECT_EQ(dynamic_cast<BookPageEvent&>(*copy).sourcePageDBID, "3");
+}
+
+// Every class that is relayed either keeps both flags of the event it copies or drops both.
+TEST(Events, ACopyKeepsTheFlagsOnlyWhereItsClassSaysSo)
+{
+    const std::pair<std::shared_ptr<Event>, bool> cases[] = {
+        {std::make_shared<PageEvent>(PageEvent::JUMP_TO_PAGE, nullptr, "", "", true, true), false},
+        {std::make_shared<BookCatEvent>(BookCatEvent::CATEGORY_CHANGED, nullptr, true, true), false},
+        {std::make_shared<BookCaseServiceEvent>(BookCaseServiceEvent::ALL_COMPLETE, std::nullopt, true, true),
+         false},
+        {std::make_shared<CollectionEvent>(CollectionEvent::CAT_CHANGED, 2, nullptr, true, true), false},
+        {std::make_shared<NetEvent>(NetEvent::NET_CONNECT_FAIL, true, true), true},
+        {std::make_shared<DownloadFileEvent>(DownloadFileEvent::DOWNLOAD_CANCEL, "", true, true), true},
+        {std::make_shared<GeoEvent>(GeoEvent::RADIUS_CHANGE, 5, 1, 2, true, true), true},
+        {std::make_shared<ScaleEvent>(ScaleEvent::CHANGE_SCALE, 2, true, true), true},
+        {std::make_shared<FlipPageEvent>(FlipPageEvent::FLIP_PAGE_COMPLETE, 1, -1, true, true), true},
+        {std::make_shared<FlipPageChangeEvent>(FlipPageChangeEvent::CHANGE_ROTATION_Y, 9, true, true), true},
+    };
+    for (const auto& [event, keeps] : cases) {
+        const auto copy = event->clone();
+        EXPECT_EQ(copy->type(), event->type());
+        EXPECT_EQ(std::pair(copy->bubbles(), copy->cancelable()), std::pair(keeps, keeps)) << event->type();
+    }
+
+    const auto media = MediaObjectEvent(MediaObjectEvent::MEDIA_CLICK, nullptr, {}, true).clone();
+    EXPECT_TRUE(media->bubbles());
+    const auto geo = GeoEvent(GeoEvent::RADIUS_CHANGE, 5).clone();
+    EXPECT_EQ(std::pair(dynamic_cast<GeoEvent&>(*geo).longitude, dynamic_cast<GeoEvent&>(*geo).latitude),
+              std::pair(999.0, 999.0));
 }
 
 TEST(DeviceInfo, TheFactorFollowsDensityThenSize)
