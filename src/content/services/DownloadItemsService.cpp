@@ -69,42 +69,45 @@ void DownloadItemsService::parse(const QByteArray& bytes)
         bookCaseFolder::removeFile(list().place);
         return report(BookServiceEvent::XML_NOT_EXIST);
     }
-    if (_stopLoad)
-        return;
 
     _items = VoUpdateItem::listOf(*root);
-    _nowLoadIndex = 0;
-    _failedAttempts = 0;
-    _intCountFail = 0;
+    _intCountTotal = quint32(_items.size());
+    _nowLoadIndex = _intCountLoaded = _intCountFail = _tryCount = 0;
+    if (_stopLoad)
+        return;
+    if (_items.empty())
+        return complete();
     downloadItem();
 }
 
 // Goes on to the first entry that needs a transfer. It loops, as the list may be of any length.
 void DownloadItemsService::downloadItem()
 {
-    for (; _nowLoadIndex < _items.size(); checkLoadedItems()) {
+    do {
+        if (_tryCount == 0)
+            _tryCount = 1;
         const FileRequest file =
-            requests::bookFile(_voBook->pubDbid(), _voBook->bookDirectory(), _items[_nowLoadIndex]);
+            requests::bookFile(_voBook->pubDbid(), _voBook->bookDirectory(), _items.at(_nowLoadIndex));
         if (!bookCaseFolder::pathOf(file.place)) {
+            // Every attempt at a name that leaves the bookcase folder would be refused.
             ++_intCountFail;
         } else if (!bookCaseFolder::holds(file.place)) {
             if (!isNetworkAvailable())
                 return reportNoNetwork();
             return FileUtil::downLoadFile2(_loader, &_itemReceiver, file.call, file.kind, file.place);
         }
-    }
-    complete();
+    } while (checkLoadedItems());
 }
 
 void DownloadItemsService::onItemComplete()
 {
-    checkLoadedItems();
-    downloadItem();
+    if (checkLoadedItems())
+        downloadItem();
 }
 
 void DownloadItemsService::onItemError(IOErrorEvent& event)
 {
-    if (++_failedAttempts < attemptsPerFile)
+    if (++_tryCount <= attemptsPerFile)
         return downloadItem();
 
     switch (event.cause) {
@@ -118,11 +121,18 @@ void DownloadItemsService::onItemError(IOErrorEvent& event)
     }
 }
 
-void DownloadItemsService::checkLoadedItems()
+// Counts the current entry as handled, and makes the next one current. False once the run is complete.
+bool DownloadItemsService::checkLoadedItems()
 {
+    ++_intCountLoaded;
+    _tryCount = 0;
+    _msgPanel.setMessage(QStringLiteral("loading... %1/%2").arg(_intCountLoaded).arg(_intCountTotal));
+    if (_intCountLoaded >= _intCountTotal) {
+        complete();
+        return false;
+    }
     ++_nowLoadIndex;
-    _failedAttempts = 0;
-    _msgPanel.setMessage(QStringLiteral("loading... %1/%2").arg(_nowLoadIndex).arg(_items.size()));
+    return true;
 }
 
 void DownloadItemsService::complete()
@@ -135,7 +145,7 @@ void DownloadItemsService::complete()
 void DownloadItemsService::onDownloadCancelHandler()
 {
     _stopLoad = true;
-    _intCountFail = 0;
+    _nowLoadIndex = _intCountLoaded = _intCountTotal = _intCountFail = _tryCount = 0;
     _loader.close();
     removeEventListeners(_cancelSource, this);
     dispatchEvent(this, DownloadFileEvent(DownloadFileEvent::DOWNLOAD_CANCEL));

@@ -34,7 +34,7 @@ private:
     void downloadItem();
     void onItemComplete();
     void onItemError(IOErrorEvent& event);
-    void checkLoadedItems();
+    bool checkLoadedItems();
     void complete();
     void onDownloadCancelHandler();
     void report(EventType result);
@@ -44,9 +44,11 @@ private:
     QObject* _cancelSource;
     std::shared_ptr<VoBook> _voBook;
     std::vector<VoUpdateItem> _items;
-    size_t _nowLoadIndex = 0; ///< Also the number of entries handled.
-    int _failedAttempts = 0;
+    quint32 _intCountTotal = 0;
+    quint32 _intCountLoaded = 0; ///< Found present, fetched or given up.
     quint32 _intCountFail = 0;
+    quint32 _nowLoadIndex = 0;
+    quint32 _tryCount = 0; ///< The attempt at the current entry, from 1; 0 once it is handled.
     bool _stopLoad = false;
     HttpRequest _loader;
     QObject _itemReceiver;
