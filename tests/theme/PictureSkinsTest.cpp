@@ -3,6 +3,7 @@
 #include "theme/SkinTest.h"
 
 #include <QDirIterator>
+#include <QFile>
 
 namespace quillo::test {
 namespace {
@@ -17,13 +18,18 @@ QStringList picturesOf(const SkinHost* host)
     return names;
 }
 
-TEST_F(PictureSkins, EveryPictureDrawsSomething)
+TEST_F(PictureSkins, EveryPictureIsTinyAndDrawsSomething)
 {
     const QString root = themeFile({});
     int count = 0;
     for (QDirIterator files(root, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();
          ++count) {
-        const QString name = files.next().mid(root.size()).chopped(4);
+        const QString path = files.next();
+        const QString name = path.mid(root.size()).chopped(4);
+        // The renderer draws SVG Tiny, and may leave out what a richer profile adds.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains(R"(baseProfile="tiny")")) << qPrintable(name);
         const Graphic graphic(name, stage());
         EXPECT_FALSE(isBlank(screenshot())) << qPrintable(name);
     }
