@@ -22,6 +22,8 @@ Skin {
     component SizeButton: ToggleButton {
         width: Theme.fontSizeButtonSize
         height: Theme.fontSizeButtonSize
+        skinClass: "skins2/FontSizeButtonBarButton"
+        // The style sheet gives these buttons their corners.
         styleName: "FontSizeButton"
     }
 
