@@ -132,7 +132,7 @@ void Sample::visitTopics()
 {
     chooseFromMenu("主題");
     advance(4s);
-    look("topics");
+    lookLater("topics");
 
     location.moveTo(120.81, 23.51);
     const QQuickItem* geoIcon = shell().topicPanel().part<GeoController>("geoController")->part("geoIcon");
