@@ -135,6 +135,20 @@ TEST_F(Shelf, ReportsADownloadThatTheNetworkCutsOff)
     EXPECT_EQ(place(), "1:0");
 }
 
+TEST_F(Shelf, DoesNotStartTheRestOfADownloadWithoutANetwork)
+{
+    startStalledDownload();
+    choose("取消下載");
+    service.goOffline();
+
+    choose("下載");
+    EXPECT_EQ(prompt(), downloadFailed);
+    EXPECT_EQ(promptButtons(), QStringList{"確定"});
+    choose("確定");
+    EXPECT_EQ(place(), "");
+    EXPECT_TRUE(button("下載"));
+}
+
 TEST_F(Shelf, ReportsEachFailureOfABookAndLetsItBeTriedAgain)
 {
     start();

@@ -116,6 +116,29 @@ TEST_F(Reading, FollowsALinkIntoAnotherBookAndBack)
     EXPECT_FALSE(button("回到原書"));
 }
 
+// The way back outlives a return to the bookcase, and only a book opened by its cover starts afresh.
+TEST_F(Reading, OnlyOpeningABookByItsCoverForgetsTheLinkThatLedThere)
+{
+    downloadBook2AndComeBack();
+    follow(linkToBook2);
+    chooseFromMenu("回書櫃");
+    openBook("2");
+    EXPECT_EQ(place(), "2:0");
+    EXPECT_FALSE(button("回到原書"));
+
+    chooseFromMenu("回書櫃");
+    openBook("1");
+    hit(Qt::Key_Right);
+    follow(linkToBook2);
+    chooseFromMenu("回書櫃");
+    hit(Qt::Key_Right);
+    choose("重新下載");
+    choose("確定");
+    EXPECT_EQ(place(), "2:0");
+    choose("回到原書");
+    EXPECT_EQ(place(), "1:1");
+}
+
 TEST_F(Reading, GoesOnInTheSameBookAfterALinkHasFailed)
 {
     downloadBook2AndComeBack();
