@@ -206,7 +206,10 @@ TEST_F(Faults, RandomInputLeavesTheReaderUsable)
         std::vector<QPointF> reachable;
         for (Node* node : descendants<Node>(stage())) {
             const QPointF centre = node->mapToScene(node->boundingRect().center());
-            if (node->handCursor() && node->isVisible() && stage()->boundingRect().contains(centre))
+            // Clicks land on whole pixels, and a closed panel waits just past the right edge.
+            const QRect window(0, 0, int(stage()->width()), int(stage()->height()));
+            const bool inWindow = window.contains(centre.toPoint());
+            if (node->handCursor() && node->isVisible() && inWindow)
                 reachable.push_back(centre);
         }
         if (!reachable.empty())
