@@ -21,6 +21,19 @@ FullScreen::FullScreen(QQuickItem* item)
     item->setParentItem(&_popUp);
     item->setPosition({});
     fillParent(item, &_popUp);
+    // A size that the item's owner gives it meanwhile, as the window changes, is the one for its place.
+    connect(item, &QQuickItem::widthChanged, this, [this] {
+        if (_item->width() != _popUp.width()) {
+            _placeholder.setWidth(_item->width());
+            _item->setWidth(_popUp.width());
+        }
+    });
+    connect(item, &QQuickItem::heightChanged, this, [this] {
+        if (_item->height() != _popUp.height()) {
+            _placeholder.setHeight(_item->height());
+            _item->setHeight(_popUp.height());
+        }
+    });
     _window->setWindowStates(_windowStates | Qt::WindowFullScreen);
 
     // What listens on the stage would act on something that is out of sight.
@@ -32,15 +45,15 @@ FullScreen::FullScreen(QQuickItem* item)
         if (event.key == Qt::Key_Escape)
             dismiss();
     });
-    connect(_window, &QWindow::windowStateChanged, this, [this] {
-        if (!_window->windowStates().testFlag(Qt::WindowFullScreen))
-            dismiss();
-    });
+    // The window's state is the one asked for until the window manager reports what it has made of that, by
+    // way of other states, maybe, such as none at all on the way from maximised to the full screen.
+    _window->installEventFilter(this);
 }
 
 FullScreen::~FullScreen()
 {
     _popUp.disconnect(_item);
+    _item->disconnect(this);
     _item->setParentItem(_placeholder.parentItem());
     if (_placeholder.parentItem())
         _item->stackBefore(&_placeholder);
@@ -48,9 +61,20 @@ FullScreen::~FullScreen()
     _item->setSize(_placeholder.size());
 
     if (_window) {
-        _window->disconnect(this);
+        _window->removeEventFilter(this);
         _window->setWindowStates(_windowStates);
     }
+}
+
+bool FullScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _window && event->type() == QEvent::WindowStateChange) {
+        if (_window->windowStates().testFlag(Qt::WindowFullScreen))
+            _hasFilledScreen = true;
+        else if (_hasFilledScreen)
+            dismiss();
+    }
+    return false;
 }
 
 void FullScreen::dismiss()

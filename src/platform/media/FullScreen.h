@@ -16,12 +16,17 @@ public:
     explicit FullScreen(QQuickItem* item);
     ~FullScreen() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void dismiss();
 
     QQuickItem* _item;
     QPointer<QWindow> _window;
     Qt::WindowStates _windowStates;
+    /// The window manager has shown the window on the full screen.
+    bool _hasFilledScreen = false;
     /// Keeps the item's geometry and its place among its siblings.
     Node _placeholder;
     Node _popUp;

@@ -147,6 +147,25 @@ TEST_F(VideoPlayerTest, FullScreenKeepsPlayingAndEveryWayBackRestoresThePlayer)
     }
 }
 
+TEST_F(VideoPlayerTest, FullScreenOutlastsTheWindowManagersWayThereAndKeepsASizeForTheWayBack)
+{
+    load();
+    QWindow* window = stage()->window();
+    // A window manager may report a state of the window's after the request for the full screen.
+    window->showNormal();
+    player.setFullScreen(true);
+    ASSERT_TRUE(waitUntil([&] { return player.size() == window->screen()->size(); }));
+    processEvents();
+    EXPECT_TRUE(player.isFullScreen());
+    EXPECT_EQ(window->windowStates(), Qt::WindowFullScreen);
+
+    player.setSize({320, 240});
+    EXPECT_EQ(player.size(), window->screen()->size());
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return stage()->size() == QSizeF(800, 600); }));
+    EXPECT_EQ(QRectF(player.position(), player.size()), QRectF(80, 60, 320, 240));
+}
+
 } // namespace
 
 } // namespace quillo::test
