@@ -10,6 +10,7 @@ FullScreen::FullScreen(QQuickItem* item)
     : _item(item)
     , _window(item->window())
     , _windowStates(_window->windowStates())
+    , _hasFilledScreen(_windowStates.testFlag(Qt::WindowFullScreen))
 {
     _placeholder.setPosition(item->position());
     _placeholder.setSize(item->size());

@@ -26,7 +26,7 @@ private:
     QPointer<QWindow> _window;
     Qt::WindowStates _windowStates;
     /// The window manager has shown the window on the full screen.
-    bool _hasFilledScreen = false;
+    bool _hasFilledScreen;
     /// Keeps the item's geometry and its place among its siblings.
     Node _placeholder;
     Node _popUp;
