@@ -3,6 +3,7 @@
 #include "bench/Measuring.h"
 #include "bench/Scenario.h"
 #include "display/Stage.h"
+#include "pictures/PictureCache.h"
 
 #include <QDeadlineTimer>
 
@@ -29,6 +30,9 @@ void measure()
     std::optional<OpenBook> open;
     for (int round = 0; round < 3; ++round) {
         open.reset();
+        // Or the bitmaps of the last round would make this one cheaper than a first opening.
+        PictureCache::instance().waitForWorkers();
+        PictureCache::instance().releaseUnused();
         book.select();
         decoding = std::min(decoding, book.decodingTime());
         opening = std::min(opening, millisecondsFor([&] { open.emplace(); }) - waitBeforeLeaves);

@@ -68,9 +68,17 @@ void measure()
             .unit = "MiB",
             .limit = mostMiB});
 
-    panel.part("txtKeyword")->setProperty("text", "沒有這個詞");
-    const double searching = bestMillisecondsFor([&] { millisecondsToShow([&] { panel.search(); }); });
-    require(panel.part<TopicItemContainer>("topicItemContainer")->isUnmatched(), "The search did not run");
+    // Every run starts from a panel where every thumbnail matches, so that each one changes every thumbnail.
+    double searching = qInf();
+    for (int run = 0; run < 3; ++run) {
+        QQuickItem* keyword = panel.part("txtKeyword");
+        keyword->setProperty("text", QString());
+        millisecondsToShow([&] { panel.search(); });
+        keyword->setProperty("text", "沒有這個詞");
+        searching = std::min(searching, millisecondsToShow([&] { panel.search(); }));
+        require(panel.part<TopicItemContainer>("topicItemContainer")->isUnmatched(),
+                "The search did not run");
+    }
     report({.label = "a search of every spread", .value = searching, .unit = "ms", .limit = promptEnough});
 }
 
