@@ -2,6 +2,8 @@
 #include "controls/ToggleButton.h"
 #include "support/StageTest.h"
 
+#include <QNativeGestureEvent>
+
 namespace quillo {
 namespace {
 
@@ -71,6 +73,41 @@ TEST_F(Input, SwipesAndPinchesComeFromTouchPointsAndMakeNoClick)
     EXPECT_NEAR(scale, 3, 0.01);
     EXPECT_TRUE(zoomEnded);
     EXPECT_THAT(log.take(), ElementsAre(P::ROLL_OVER, P::PRESS, P::RELEASE, P::ROLL_OUT));
+}
+
+TEST_F(Input, ATrackpadPinchZoomsWhereItBeganAsFingersDo)
+{
+    static QPointingDevice trackpad("trackpad", 77, QInputDevice::DeviceType::TouchPad,
+                                    QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position,
+                                    2, 0);
+    std::vector<ZoomEvent::Step> steps;
+    qreal scale = 1;
+    addEventListener(&pad, ZoomEvent::ZOOM, &pad, [&](ZoomEvent& event) {
+        steps.push_back(event.step);
+        scale *= event.scale;
+    });
+
+    const auto gesture = [](Qt::NativeGestureType type, QPointF position, qreal value = 0) {
+        QNativeGestureEvent event(type, &trackpad, 2, position, position, position, value, {});
+        QCoreApplication::sendEvent(stage()->window(), &event);
+    };
+    gesture(Qt::BeginNativeGesture, {100, 100});
+    gesture(Qt::ZoomNativeGesture, {100, 100}, 0.5);
+    gesture(Qt::ZoomNativeGesture, {500, 100}, 1);
+    gesture(Qt::EndNativeGesture, {500, 100});
+    using Step = ZoomEvent::Step;
+    EXPECT_THAT(steps, ElementsAre(Step::Begin, Step::Update, Step::End));
+    EXPECT_DOUBLE_EQ(scale, 3);
+}
+
+TEST_F(Input, AHeldKeyIsHeardOnceWhenLetGo)
+{
+    EventLog keys(stage(), {KeyEvent::KEY_UP});
+    for (const bool repeated : {true, true, false}) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, {}, {}, repeated);
+        QCoreApplication::sendEvent(stage()->window(), &release);
+    }
+    EXPECT_THAT(keys.take(), ElementsAre(KeyEvent::KEY_UP));
 }
 
 TEST_F(Input, AModalPopUpTakesThePointerButNotKeysOrTheStagesListeners)
