@@ -6,12 +6,52 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace quillo::test {
 namespace {
 
 using namespace publishing;
+
+/// Takes away the right to write anywhere in a folder, for as long as it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString folder)
+        : _folder(std::move(folder))
+    {
+        allowWriting(false);
+        // The super-user writes wherever it likes, so meanwhile this thread, which does all the writing,
+        // counts as nobody. Everyone may still read and search, as before.
+        if (geteuid() == 0)
+            setfsuid(65534);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        allowWriting(true);
+    }
+
+private:
+    void allowWriting(bool allowed) const
+    {
+        const QFile::Permissions reading = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions searching = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions writing = allowed ? QFile::WriteOwner : QFile::Permissions();
+        QDirIterator entries(_folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        QFile::setPermissions(_folder, reading | searching | writing);
+        while (entries.hasNext()) {
+            const QString entry = entries.next();
+            QFile::setPermissions(entry, reading | writing |
+                                             (entries.fileInfo().isDir() ? searching : QFile::Permissions()));
+        }
+    }
+
+    QString _folder;
+};
 
 class Faults : public Journey {
 protected:
@@ -54,6 +94,38 @@ TEST_F(Faults, AFullDiskFailsADownloadAndLosesNothing)
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(Store(inStorage("stores/QuillosStatus.json")).value("book1").toString(), "Y");
     EXPECT_TRUE(QDir(Storage::instance().temporaryDirectory()).isEmpty());
+    openBook("2");
+    EXPECT_EQ(place(), "2:0");
+}
+
+TEST_F(Faults, AReadOnlyFolderStillShowsWhatItHoldsAndLosesNothing)
+{
+    start();
+    openBook("1");
+    chooseFromMenu("回書櫃");
+    const QStringList files = QDir(Settings::getInstance().bookCaseDir() + "book1").entryList(QDir::Files);
+
+    {
+        const ReadOnlyFolder readOnly(Storage::instance().directory());
+        restart();
+        openBook("1");
+        hit(Qt::Key_Right);
+        EXPECT_EQ(place(), "1:1");
+        chooseFromMenu("回書櫃");
+
+        openBook("2");
+        EXPECT_TRUE(prompt().startsWith("下載失敗")) << prompt().toStdString();
+        choose("確定");
+        hit(Qt::Key_Left);
+        choose("重新下載");
+        choose("確定");
+        EXPECT_TRUE(prompt().startsWith("下載失敗")) << prompt().toStdString();
+        choose("確定");
+    }
+
+    EXPECT_EQ(Store(inStorage("stores/QuillosStatus.json")).value("book1").toString(), "Y");
+    EXPECT_EQ(QDir(Settings::getInstance().bookCaseDir() + "book1").entryList(QDir::Files), files);
+    EXPECT_EQ(QDir(inStorage("stores")).entryList(QDir::Files).filter(".damaged"), QStringList());
     openBook("2");
     EXPECT_EQ(place(), "2:0");
 }
