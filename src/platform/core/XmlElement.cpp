@@ -55,11 +55,6 @@ std::optional<XmlElement> XmlElement::parse(const QByteArray& bytes)
     return XmlElement(document, root.internal_object());
 }
 
-QString XmlElement::name() const
-{
-    return QString::fromUtf8(pugi::xml_node(_node).name());
-}
-
 QString XmlElement::text() const
 {
     QString text;
@@ -73,11 +68,6 @@ QString XmlElement::text() const
 QString XmlElement::attribute(const char* name) const
 {
     return QString::fromUtf8(pugi::xml_node(_node).attribute(name).value());
-}
-
-XmlElement XmlElement::child(const char* name) const
-{
-    return {_document, pugi::xml_node(_node).child(name).internal_object()};
 }
 
 std::vector<XmlElement> XmlElement::children(const char* name) const

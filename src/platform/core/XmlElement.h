@@ -26,12 +26,9 @@ public:
 
     explicit operator bool() const { return _node != nullptr; }
 
-    QString name() const;
     /// The element's own character data, CDATA sections included, untrimmed.
     QString text() const;
     QString attribute(const char* name) const;
-    /// The first child element of that name, or a null element.
-    XmlElement child(const char* name) const;
     std::vector<XmlElement> children(const char* name) const;
     bool hasChildElements() const;
 

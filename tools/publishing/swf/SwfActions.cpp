@@ -6,15 +6,7 @@ namespace quillo::publishing::actions {
 
 namespace {
 
-enum Code {
-    Play = 0x06,
-    Stop = 0x07,
-    GoToFrame = 0x81,
-    GetUrl = 0x83,
-    Push = 0x96,
-    Jump = 0x99,
-    GetUrl2 = 0x9A
-};
+enum Code { Stop = 0x07, GoToFrame = 0x81, GetUrl = 0x83, Push = 0x96, Jump = 0x99, GetUrl2 = 0x9A };
 
 QByteArray action(Code code, const SwfBytes& operands)
 {
@@ -27,11 +19,6 @@ QByteArray push(const QString& text)
 }
 
 } // namespace
-
-QByteArray play()
-{
-    return SwfBytes().u8(Play).data();
-}
 
 QByteArray stop()
 {

@@ -6,7 +6,6 @@
 /// AVM1 byte code for frames and buttons. Pieces join with +, and any other byte code may stand among them.
 namespace quillo::publishing::actions {
 
-QByteArray play();
 QByteArray stop();
 /// Frames count from 0. The timeline stops there.
 QByteArray goToFrame(int frame);
