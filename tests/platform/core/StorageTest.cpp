@@ -3,6 +3,7 @@
 #include "core/Store.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <csignal>
@@ -37,6 +38,24 @@ TEST(Storage, ASecondUserIsTurnedAwayAndLeftoversAreSweptOnlyByTheFirst)
     first.reset();
     EXPECT_EQ(Storage().open(folder), Storage::OpenResult::Opened);
     EXPECT_FALSE(QFile::exists(leftover));
+}
+
+TEST(Storage, ALockThatNamesNoOwnerTurnsAwayOnlyWhileItMayStillBeBeingWritten)
+{
+    const QString folder = Storage::instance().directory() + "/other";
+    const auto openWithLock = [&](const QByteArray& content, qint64 age) {
+        test::writeFile(folder + "/lock", content);
+        QFile lock(folder + "/lock");
+        lock.open(QIODevice::ReadWrite);
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+        lock.close();
+        return Storage().open(folder);
+    };
+    EXPECT_EQ(openWithLock("", 0), Storage::OpenResult::InUse);
+    for (const QByteArray& content : {QByteArray(), QByteArray("\x01\n\xFF\n")}) {
+        EXPECT_EQ(openWithLock(content, 3600), Storage::OpenResult::Opened);
+        EXPECT_EQ(openWithLock(content, -3600), Storage::OpenResult::Opened);
+    }
 }
 
 TEST(Store, AChangeIsOnDiskWithinASecond)
