@@ -89,6 +89,10 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return moment.hasExpired(); }));
         victim.kill();
         victim.waitForFinished();
+        // A request that the victim sent at its last moment may still wait, unread, to be logged among the
+        // next run's.
+        service.stop();
+        EXPECT_TRUE(service.start());
         return said + victim.readAll();
     }
 
