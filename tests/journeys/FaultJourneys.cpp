@@ -276,12 +276,11 @@ TEST_F(Faults, RandomInputLeavesTheReaderUsable)
     };
     const auto clickAButton = [&] {
         std::vector<QPointF> reachable;
+        // Clicks land on whole pixels, and a closed panel waits just past the right edge.
+        const QRect window(0, 0, int(stage()->width()), int(stage()->height()));
         for (Node* node : descendants<Node>(stage())) {
             const QPointF centre = node->mapToScene(node->boundingRect().center());
-            // Clicks land on whole pixels, and a closed panel waits just past the right edge.
-            const QRect window(0, 0, int(stage()->width()), int(stage()->height()));
-            const bool inWindow = window.contains(centre.toPoint());
-            if (node->handCursor() && node->isVisible() && inWindow)
+            if (node->handCursor() && node->isVisible() && window.contains(centre.toPoint()))
                 reachable.push_back(centre);
         }
         if (!reachable.empty())

@@ -69,9 +69,9 @@ void measure()
             .limit = mostMiB});
 
     // Every run starts from a panel where every thumbnail matches, so that each one changes every thumbnail.
+    QQuickItem* keyword = panel.part("txtKeyword");
     double searching = qInf();
     for (int run = 0; run < 3; ++run) {
-        QQuickItem* keyword = panel.part("txtKeyword");
         keyword->setProperty("text", QString());
         millisecondsToShow([&] { panel.search(); });
         keyword->setProperty("text", "沒有這個詞");
