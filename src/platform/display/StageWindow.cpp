@@ -114,7 +114,7 @@ bool StageWindow::handleTouch(const QTouchEvent& event)
 bool StageWindow::handleWheel(const QWheelEvent& event)
 {
     QQuickItem* target = stage()->itemAt(event.position());
-    const bool isOverStockItem = takesOwnInput(target);
+    const bool isOverScrollingItem = scrollsByWheel(target);
 
     // Trackpads and fine wheels turn by fractions of a notch, which add up.
     _wheelRemainder += event.angleDelta().y();
@@ -124,7 +124,7 @@ bool StageWindow::handleWheel(const QWheelEvent& event)
     WheelEvent wheel(event.position(), notches * linesPerNotch);
     if (notches != 0)
         dispatchEvent(target, wheel);
-    return isOverStockItem && !wheel.isStopped();
+    return isOverScrollingItem && !wheel.isStopped();
 }
 
 void StageWindow::handleKeyRelease(const QKeyEvent& event)

@@ -53,4 +53,20 @@ bool takesOwnInput(const QQuickItem* item)
     return false;
 }
 
+bool scrollsByWheel(const QQuickItem* item)
+{
+    // The wheel turns about a horizontal axis, and Qt's views take it only to move their content down and up.
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickWebEngineView"))
+            return true;
+        if (item->inherits("QQuickFlickable")) {
+            const QMetaObject* type = item->metaObject();
+            const QMetaEnum directions = type->enumerator(type->indexOfEnumerator("FlickableDirection"));
+            if (item->property("flickableDirection").toInt() != directions.keyToValue("HorizontalFlick"))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace quillo

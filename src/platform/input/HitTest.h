@@ -12,4 +12,8 @@ QQuickItem* hitTest(QQuickItem* root, const QPointF& position);
 /// Whether `item` is, or lies inside, a stock item that handles Qt's input itself.
 bool takesOwnInput(const QQuickItem* item);
 
+/// Whether `item` is, or lies inside, a stock item that scrolls by the wheel itself: a list or view that can
+/// move up and down, or a web page. A row that only slides sideways, such as a bar of tabs, does not.
+bool scrollsByWheel(const QQuickItem* item);
+
 } // namespace quillo

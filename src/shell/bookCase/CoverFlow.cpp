@@ -243,8 +243,8 @@ bool CoverFlow::isCurrentDownloaded() const
 
 void CoverFlow::onWheel(WheelEvent& event)
 {
-    // A list or a web page above the bookcase scrolls by itself.
-    if (takesOwnInput(qobject_cast<QQuickItem*>(event.target())))
+    // A list or a web page above the bookcase scrolls by itself. The category tabs leave the wheel to us.
+    if (scrollsByWheel(qobject_cast<QQuickItem*>(event.target())))
         return;
     if (event.delta < 0)
         prev();

@@ -1,3 +1,4 @@
+#include "controls/Qml.h"
 #include "core/Capabilities.h"
 #include "events/NetEvent.h"
 #include "shell/bookCase/BookCaseTest.h"
@@ -135,6 +136,33 @@ TEST_F(BookCaseBoxTest, KeysSwipesAndTheWheelMoveOnceAndOnlyOnTheStage)
 
     advance(switchTime);
     EXPECT_THAT(log.take(), ElementsAre(settled));
+}
+
+TEST_F(BookCaseBoxTest, TheWheelMovesTheShelfOverTheTabsButNotOverAList)
+{
+    // A row long enough to scroll sideways, which the wheel must still leave to the shelf.
+    publishing::Bookcase bookcase{.books = books(9)};
+    for (int number = 0; number < 30; ++number)
+        bookcase.categories.append({"分類" + QString::number(number), {"1", "2", "3", "4", "5", "6"}});
+    show(bookcase);
+
+    const QString before = currentBook();
+    const QPointF overTab = centreOf(tab(1));
+    turnWheel(overTab, 1);
+    EXPECT_NE(currentBook(), before);
+    turnWheel(overTab, -1);
+    EXPECT_EQ(currentBook(), before);
+    EXPECT_EQ(centreOf(tab(1)), overTab);
+    advance(switchTime);
+    EXPECT_THAT(log.take(), ElementsAre(settled));
+
+    QQmlComponent component(&sharedQmlEngine());
+    component.setData("import QtQuick\nListView { width: 300; height: 300; model: 40; "
+                      "delegate: Rectangle { width: 300; height: 30 } }",
+                      {});
+    const auto list = createQmlItem(component, stage());
+    turnWheel({150, 150}, 1);
+    EXPECT_EQ(currentBook(), before);
 }
 
 TEST_F(BookCaseBoxTest, FillsItsParentUntilItIsGivenASize)
