@@ -26,6 +26,8 @@ TEST_F(LabelledSkins, PlainButtonsKeepTheirMinimumAndOnlyDim)
         SCOPED_TRACE(qPrintable(skin));
         auto* button = show<ImageButton>(skin);
         EXPECT_EQ(button->size().expandedTo(minimum), button->size());
+        button->setSize({1, 1});
+        EXPECT_EQ(button->size(), minimum) << "a host that asks for less";
 
         button->setSize({160, 60});
         const auto changesTheLook = [](const auto& change) {
@@ -41,6 +43,21 @@ TEST_F(LabelledSkins, PlainButtonsKeepTheirMinimumAndOnlyDim)
         button->setEnabled(false);
         EXPECT_EQ(button->skin()->opacity(), 0.5);
     }
+}
+
+TEST_F(LabelledSkins, AMessageButtonKeepsItsMinimumAndStillFollowsItsLayout)
+{
+    auto* button = declare<Button>("Button { property real asked: 100; skinClass: \"skins2/MsgButtonSkin\"; "
+                                   "width: asked; height: asked / 2.5 }");
+    EXPECT_EQ(button->size(), QSizeF(150, 60));
+    EXPECT_EQ(button->skin()->size(), QSizeF(150, 60));
+
+    button->setProperty("asked", 200);
+    EXPECT_EQ(button->size(), QSizeF(200, 80));
+    button->setProperty("asked", 50);
+    EXPECT_EQ(button->size(), QSizeF(150, 60));
+    button->setProperty("asked", 300);
+    EXPECT_EQ(button->size(), QSizeF(300, 120));
 }
 
 TEST_F(LabelledSkins, AnImageButtonFollowsItsSource)

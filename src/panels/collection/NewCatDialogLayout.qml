@@ -31,6 +31,8 @@ Item {
         }
 
         Label {
+            id: title
+
             x: dialog.inset
             y: dialog.inset
             color: Theme.textOnLight
@@ -42,10 +44,11 @@ Item {
         TextField {
             id: txtCatName
 
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -PanelScale.length(Theme.spaceSmall)
+            // Midway between the title and the button, which never shrinks below its skin's minimum.
+            x: dialog.inset
+            y: Math.round((title.y + title.height + btnAddItem.y - height) / 2)
             width: parent.width - 2 * dialog.inset
-            height: btnAddItem.height
+            height: PanelScale.length(Theme.messageButtonHeight)
             color: text === dialog.host.prompt ? Theme.textSecondaryOnLight : Theme.textOnLight
             font.pixelSize: PanelScale.font(Theme.fontTitle)
             light: true

@@ -83,6 +83,39 @@ void SkinHost::componentComplete()
     updateSkin();
 }
 
+void SkinHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    if (keepSkinMinimum())
+        return;
+    LayoutHost::geometryChange(newGeometry, oldGeometry);
+}
+
+bool SkinHost::keepSkinMinimum()
+{
+    if (!skin())
+        return false;
+    // A size that follows the skin's own is never below its minimum, and must go on following it.
+    const QSizeF given = size();
+    QSizeF allowed = given;
+    if (widthValid())
+        allowed.setWidth(std::max(given.width(), skin()->property("minimumWidth").toReal()));
+    if (heightValid())
+        allowed.setHeight(std::max(given.height(), skin()->property("minimumHeight").toReal()));
+    if (allowed == given)
+        return false;
+
+    // Unlike setWidth() and setHeight(), setSize() leaves in place a binding that asked for less, so that the
+    // control still follows it once it asks for more. A test holds Qt to that.
+    const bool followsWidth = !widthValid();
+    const bool followsHeight = !heightValid();
+    setSize(allowed);
+    if (followsWidth)
+        resetWidth();
+    if (followsHeight)
+        resetHeight();
+    return true;
+}
+
 void SkinHost::updateSkin()
 {
     const QString wanted = skinClass();
@@ -95,6 +128,7 @@ void SkinHost::updateSkin()
     replaceLayout(wanted.isEmpty() ? QString() : themeFile(wanted + ".qml"),
                   {{"hostComponent", QVariant::fromValue(this)}});
     updateSkinState();
+    keepSkinMinimum();
     if (skin())
         skinAttached();
     emit skinClassChanged();

@@ -10,6 +10,9 @@ namespace quillo {
 /// root has a `required property <control> hostComponent`. The control sets the root's `state`, and finds the
 /// skin's parts with part().
 ///
+/// A skin whose root declares `minimumWidth` and `minimumHeight` keeps the control at least that large,
+/// whatever size the control is given.
+///
 /// A style has the value set on the control, else the one that the theme's style sheet gives its style name,
 /// else the one that the sheet gives its class. The skin is the style `skinClass`; changing it replaces the
 /// skin.
@@ -71,9 +74,12 @@ protected:
     virtual void skinDetaching() {}
 
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void updateSkin();
+    /// Enlarges a size that was given below the skin's minimum, and tells whether it had to.
+    bool keepSkinMinimum();
 
     QString _styleName;
     QVariantHash _styles;

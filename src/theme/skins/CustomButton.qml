@@ -8,8 +8,10 @@ Skin {
     required property Button hostComponent
 
     dims: true
-    implicitWidth: Math.max(Theme.buttonMinimum, Math.ceil(labelDisplay.implicitWidth))
-    implicitHeight: Math.max(Theme.buttonMinimum, Math.ceil(labelDisplay.implicitHeight))
+    minimumWidth: Theme.buttonMinimum
+    minimumHeight: Theme.buttonMinimum
+    implicitWidth: Math.max(minimumWidth, Math.ceil(labelDisplay.implicitWidth))
+    implicitHeight: Math.max(minimumHeight, Math.ceil(labelDisplay.implicitHeight))
 
     ChromeRectangle {
         id: shadow

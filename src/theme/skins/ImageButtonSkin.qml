@@ -10,8 +10,10 @@ Skin {
     readonly property real labelHeight: labelDisplay.visible ? labelDisplay.implicitHeight : 0
 
     dims: true
-    implicitWidth: Math.max(Theme.imageButtonMinimum, picture.implicitWidth, labelDisplay.visible ? labelDisplay.implicitWidth : 0)
-    implicitHeight: Math.max(Theme.imageButtonMinimum, picture.implicitHeight + labelHeight)
+    minimumWidth: Theme.imageButtonMinimum
+    minimumHeight: Theme.imageButtonMinimum
+    implicitWidth: Math.max(minimumWidth, picture.implicitWidth, labelDisplay.visible ? labelDisplay.implicitWidth : 0)
+    implicitHeight: Math.max(minimumHeight, picture.implicitHeight + labelHeight)
 
     Rectangle {
         anchors.fill: parent

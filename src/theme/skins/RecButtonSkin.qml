@@ -9,8 +9,10 @@ Skin {
     required property Button hostComponent
 
     dims: true
-    implicitWidth: Theme.bareButtonMinimum
-    implicitHeight: Theme.bareButtonMinimum
+    minimumWidth: Theme.bareButtonMinimum
+    minimumHeight: Theme.bareButtonMinimum
+    implicitWidth: minimumWidth
+    implicitHeight: minimumHeight
 
     Rectangle {
         id: border

@@ -8,8 +8,10 @@ Skin {
     required property Button hostComponent
 
     dims: true
-    implicitWidth: Math.max(Theme.messageButtonWidth, Math.ceil(labelDisplay.implicitWidth))
-    implicitHeight: Math.max(Theme.messageButtonHeight, Math.ceil(labelDisplay.implicitHeight))
+    minimumWidth: Theme.messageButtonWidth
+    minimumHeight: Theme.messageButtonHeight
+    implicitWidth: Math.max(minimumWidth, Math.ceil(labelDisplay.implicitWidth))
+    implicitHeight: Math.max(minimumHeight, Math.ceil(labelDisplay.implicitHeight))
 
     ChromeRectangle {
         id: fill

@@ -11,8 +11,10 @@ Skin {
     required property ScrubBar hostComponent
 
     dims: true
-    implicitWidth: Theme.scrubBarMinimumWidth
-    implicitHeight: Theme.scrubBarMinimumHeight
+    minimumWidth: Theme.scrubBarMinimumWidth
+    minimumHeight: Theme.scrubBarMinimumHeight
+    implicitWidth: minimumWidth
+    implicitHeight: minimumHeight
 
     Button {
         id: track
