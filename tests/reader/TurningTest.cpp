@@ -156,6 +156,38 @@ TEST_F(Turning, HalfImagesMatchTheLiveSpreadToThePixel)
     }
 }
 
+TEST_F(Turning, ALetterboxedCoverKeepsTheColourOfItsBarsThroughATurn)
+{
+    publishing::Book book = colouredBook(1);
+    // In a half of 300 by 400 it leaves 125 above and below.
+    book.files.insert("wide.png", publishing::solidPicture(rightOf(0), {60, 30}));
+    book.cover = "wide.png";
+    open(book);
+    const QImage atRest = screenshot();
+    // On the leaf as it stands at 60 degrees: above, below, and on the picture.
+    const auto expectLeafAt60 = [this] {
+        for (const QPointF& bar : {at(310, 10), at(330, 100), at(330, 390)})
+            EXPECT_THAT(colorAt(bar), isColor(Qt::black)) << bar.x() << ", " << bar.y();
+        EXPECT_THAT(colorAt(at(330, 200)), isColor(shaded(rightOf(0), 60)));
+    };
+
+    view->nextPage();
+    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+    advance(167ms);
+    expectLeafAt60();
+    EXPECT_THAT(colorAt(at(590, 10)), isColor(rightOf(1)));
+    advance(833ms);
+
+    view->prevPage();
+    advance(333ms);
+    expectLeafAt60();
+    advance(167ms);
+    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+    advance(500ms);
+    EXPECT_EQ(view->pageIndex(), 0);
+    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+}
+
 TEST_F(Turning, ChainedLeavesStackInOrderAndLandOnce)
 {
     open();
