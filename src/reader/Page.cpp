@@ -56,6 +56,8 @@ void Page::setData(std::shared_ptr<VoPage> record)
         _defaultBackground.setPicture(_book.defaultBg()->picture());
         _defaultBackground.setSize(size());
         addChild(this, &_defaultBackground);
+        addEventListener(&_defaultBackground, Picture::UNREADABLE, this,
+                         [this] { removeChild(this, &_defaultBackground); });
     }
 
     const auto loadHalf = [this](const QString& file, qreal x) {
@@ -110,7 +112,14 @@ Image* Page::loadPicture(const QString& file, const QRectF& place, Picture::Fill
     picture->setSize(place.size());
     picture->setFillMode(fillMode);
     addChild(this, picture);
-    addEventListener(picture, Image::COMPLETE, this, next);
+    addEventListener(picture, Image::COMPLETE, this, [this, picture, next] {
+        // One that turns out not to decode once it is shown goes as one that could not be read, but its step
+        // has been done.
+        removeEventListeners(picture, this);
+        addEventListener(picture, IOErrorEvent::IO_ERROR, this,
+                         [this, picture] { removeChild(this, picture); });
+        (this->*next)();
+    });
     addEventListener(picture, IOErrorEvent::IO_ERROR, this, [this, picture, next] {
         removeChild(this, picture);
         (this->*next)();

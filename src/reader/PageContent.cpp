@@ -115,6 +115,8 @@ void PageContent::onLoaded(MediaObjectEvent& event)
     BasicMedia* object = event.mediaObject;
     stopWaitingFor(object);
     relayLinksOf(object);
+    // A picture can turn out not to decode only once it is shown.
+    addEventListener(object, MediaObjectEvent::FAIL_MEDIA, this, &PageContent::onFailed);
     object->setVisible(true);
     _loaded.push_back(object);
     announceProgress();
@@ -123,6 +125,7 @@ void PageContent::onLoaded(MediaObjectEvent& event)
 void PageContent::onFailed(MediaObjectEvent& event)
 {
     stopWaitingFor(event.mediaObject);
+    std::erase(_loaded, event.mediaObject);
     event.mediaObject->remove();
     event.mediaObject->deleteLater();
     announceProgress();

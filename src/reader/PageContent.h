@@ -10,7 +10,7 @@ class Page;
 
 /// The media objects and the background sound of a spread. Texts are made when the book opens, because the
 /// half images show them; every other kind at the first landing. An object shows once it has loaded, and is
-/// dropped if it fails. Their links are sent on from the spread.
+/// dropped if it fails, even later. Their links are sent on from the spread.
 class PageContent : public QObject {
 public:
     /// No text is loading any more.

@@ -145,8 +145,13 @@ void SuperRezi::loadDefaultBg()
     _defaultBg->setSize(_bookSize);
     _defaultBg->setFillMode(Picture::Letterbox);
     addChildAt(this, _defaultBg.get(), 0);
-    for (const EventType outcome : {Image::COMPLETE, IOErrorEvent::IO_ERROR})
-        addEventListener(_defaultBg.get(), outcome, this, &SuperRezi::buildPages);
+    for (const EventType outcome : {Image::COMPLETE, IOErrorEvent::IO_ERROR}) {
+        addEventListener(_defaultBg.get(), outcome, this, [this] {
+            // A picture that loads may still turn out not to decode, but the spreads are made once.
+            removeEventListeners(_defaultBg.get(), this);
+            buildPages();
+        });
+    }
     _defaultBg->load(ComUtils::contentAddress(Settings::getInstance().bookRootDir(), _book->defaultBg()));
 }
 

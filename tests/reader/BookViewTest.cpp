@@ -111,6 +111,61 @@ TEST_F(BookView, ObjectsReplaceThePreviewAtTheFirstLandingAndStackByDepth)
     }
 }
 
+TEST_F(BookView, APictureThatDoesNotDecodeLeavesItsSpreadOnceThatIsFound)
+{
+    allowWarning("libpng error");
+    const QRectF box(100, 0, 100, 100);
+    const struct {
+        const char* holder;
+        publishing::Spread spread;
+        Duration wanted; ///< Until the picture is shown.
+    } cases[] = {
+        {"picture", {.items = {{.box = box, .file = "garbage", .doubleClickable = true}}}},
+        {"first state",
+         {.items =
+              {{.kind = "states", .box = box, .doubleClickable = true, .states = {{"garbage"}, {"red"}}}}}},
+        {"later state",
+         {.items = {{.kind = "states",
+                     .box = box,
+                     .doubleClickable = true,
+                     .autoPlay = true,
+                     .interval = 1,
+                     .states = {{"red"}, {"garbage"}}}}},
+         1500ms},
+        {"background", {.left = "garbage"}},
+        {"preview", {.preview = "garbage"}},
+    };
+    publishing::Book book = bookWith({});
+    book.files.insert("garbage", publishing::undecodablePicture());
+    book.spreads.clear();
+    for (const auto& [holder, spread, wanted] : cases) {
+        book.spreads.append(spread);
+        // A text leaves the preview in place, and shows that a double click is heard.
+        book.spreads.back().items.append(
+            {.kind = "text", .box = {400, 0, 100, 100}, .description = "文字", .doubleClickable = true});
+    }
+    open(book);
+
+    for (int index = 1; const auto& [holder, spread, wanted] : cases) {
+        SCOPED_TRACE(holder);
+        Page* page = view->pageAt(index);
+        goTo(index++);
+        advance(wanted);
+        screenshot();
+        processEvents();
+        EXPECT_EQ(descendants<BasicMedia>(page).size(), 1);
+        EXPECT_TRUE(std::ranges::none_of(descendants<Image>(page), [](const Image* image) {
+            return image->source().endsWith("garbage");
+        }));
+
+        EventLog doubleClicks(view.get(), {MediaObjectEvent::MEDIA_DOUBLE_CLICK});
+        doubleClick(at(150, 50));
+        EXPECT_TRUE(doubleClicks.isEmpty());
+        doubleClick(at(450, 50));
+        EXPECT_EQ(doubleClicks.types().size(), 1);
+    }
+}
+
 TEST_F(BookView, LinksLeadWithinTheBookOrGoToTheOwnerWithTheirSource)
 {
     using publishing::Jump;

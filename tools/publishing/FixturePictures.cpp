@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace quillo::publishing {
 
@@ -41,6 +42,15 @@ QByteArray solidPicture(const QColor& color, QSize size)
     QImage image(size, color.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     image.fill(color);
     return png(image);
+}
+
+QByteArray undecodablePicture(QSize size)
+{
+    QByteArray bytes = solidPicture(Qt::gray, size);
+    // The chunk's length stands before its type, and its checksum after its data.
+    const qsizetype type = bytes.indexOf("IDAT");
+    const auto length = qFromBigEndian<quint32>(bytes.constData() + type - 4);
+    return bytes.replace(type + 4, length, QByteArray(length, '\xFF'));
 }
 
 QByteArray photoJpeg(quint32 seed, QSize size)

@@ -40,11 +40,19 @@ void Image::close()
 void Image::finish(PictureSourcePtr picture)
 {
     close();
+    if (picture && PictureCache::instance().isUnreadable(*picture))
+        picture = nullptr;
     setPicture(std::move(picture));
     if (this->picture())
         dispatchEvent(this, Event(COMPLETE));
     else
         dispatchEvent(this, IOErrorEvent(IOErrorEvent::Cause::Storage));
+}
+
+void Image::reportUnreadable()
+{
+    setPicture(nullptr);
+    dispatchEvent(this, IOErrorEvent(IOErrorEvent::Cause::Storage));
 }
 
 } // namespace quillo

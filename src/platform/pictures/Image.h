@@ -6,7 +6,9 @@
 namespace quillo {
 
 /// A picture loaded from a file or from the web. Loading reads only the header, so it is cheap; each load
-/// ends, from the event loop, in COMPLETE or an IOErrorEvent, unless another load or close() comes first.
+/// ends, from the event loop, in COMPLETE or an IOErrorEvent, unless another load or close() comes first. A
+/// picture that turns out not to decode once it is wanted goes, with an IOErrorEvent, as though the file had
+/// been unreadable from the start, even after COMPLETE.
 class Image : public quillo::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(ContentImage)
@@ -26,6 +28,9 @@ public:
 
 signals:
     void sourceChanged();
+
+protected:
+    void reportUnreadable() override;
 
 private:
     void finish(PictureSourcePtr picture);

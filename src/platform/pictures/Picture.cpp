@@ -40,9 +40,11 @@ void Picture::setPicture(PictureSourcePtr picture)
 {
     releasePixels();
     _picture = std::move(picture);
+    _toldUnreadable = false;
     const QSizeF size = _picture ? _picture->naturalSize() : QSizeF(0, 0);
     setImplicitSize(size.width(), size.height());
     update();
+    checkLater();
 }
 
 void Picture::setFillMode(FillMode mode)
@@ -111,6 +113,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data)
     Node::itemChange(change, data);
     if (change == ItemSceneChange && data.window) {
         Presenter::instance().add(this);
+        checkLater();
     } else if (change == ItemSceneChange) {
         Presenter::instance().remove(this);
         releasePixels();
@@ -216,6 +219,30 @@ void Picture::show(Bitmap bitmap, const PixelGrid& grid)
     _bitmapGrid = grid;
     _contentChanged = true;
     update();
+}
+
+void Picture::reportUnreadable()
+{
+    dispatchEvent(this, Event(UNREADABLE));
+}
+
+void Picture::noticeUnreadable()
+{
+    if (_picture && !std::exchange(_toldUnreadable, true))
+        reportUnreadable();
+}
+
+void Picture::checkLater()
+{
+    // Whoever hears of it may drop the node, which is in the middle of a change now.
+    if (_picture && PictureCache::instance().isUnreadable(*_picture))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (_picture && PictureCache::instance().isUnreadable(*_picture))
+                    noticeUnreadable();
+            },
+            Qt::QueuedConnection);
 }
 
 // The rectangle that the pixels are cut for, or nothing while the picture is out of sight.

@@ -8,6 +8,10 @@ namespace quillo {
 /// Shows a PictureSource, sharp and on whole device pixels at any scale. It holds pixels only while it is in
 /// sight: on the stage, visible, not fully transparent, and neither clipped away nor outside the window.
 /// Being covered by something else does not count, so give what lies under an opaque cover an opacity of 0.
+///
+/// A picture is checked only when its pixels are first made, so one whose header reads may yet turn out not
+/// to decode, wherever it is then shown. The node then shows nothing and sends UNREADABLE, from the event
+/// loop and once for each picture that it is given.
 class Picture : public quillo::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +19,8 @@ class Picture : public quillo::Node {
     Q_PROPERTY(bool asynchronous READ isAsynchronous WRITE setAsynchronous NOTIFY optionsChanged)
 
 public:
+    static constexpr EventType UNREADABLE = "unreadable";
+
     enum FillMode {
         Stretch,   ///< Each axis scaled on its own.
         Letterbox, ///< As large as fits with its proportions kept, centred.
@@ -57,6 +63,9 @@ signals:
     void optionsChanged();
 
 protected:
+    /// Sends UNREADABLE.
+    virtual void reportUnreadable();
+
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
@@ -69,6 +78,9 @@ private:
     void awaitPixels();
     void releasePixels();
     void show(Bitmap bitmap, const PixelGrid& grid);
+    void noticeUnreadable();
+    /// For a picture that may have turned out unreadable while nobody on the stage showed it.
+    void checkLater();
     std::optional<QRectF> rectOnStage() const;
     QRectF restingRect() const;
 
@@ -85,6 +97,7 @@ private:
     PixelGrid _bitmapGrid;
     QRectF _drawnRect;
     bool _contentChanged = false;
+    bool _toldUnreadable = false;
 };
 
 } // namespace quillo

@@ -78,6 +78,12 @@ Bitmap PictureCache::obtain(const PictureSource& source, const PixelGrid& grid, 
     _bytes += costOf(*bitmap);
     evict(_budget, 0);
     _bitmapMade.wakeAll();
+    const bool isNewlyUnreadable = bitmap->isNull() && !_unreadable.contains(source.key());
+    if (isNewlyUnreadable)
+        _unreadable.insert(source.key());
+    lock.unlock();
+    if (isNewlyUnreadable)
+        emit unreadable(source.key());
     return bitmap;
 }
 
@@ -87,6 +93,12 @@ std::shared_ptr<PictureCache::Order> PictureCache::order(PictureSourcePtr source
     order->grid = grid;
     enqueue({std::move(source), grid, urgent, order});
     return order;
+}
+
+bool PictureCache::isUnreadable(const PictureSource& source) const
+{
+    const QMutexLocker lock(&_mutex);
+    return _unreadable.contains(source.key());
 }
 
 void PictureCache::prepare(PictureSourcePtr source, const PixelGrid& grid, int distance)

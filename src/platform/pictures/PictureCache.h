@@ -3,6 +3,7 @@
 #include "pictures/PictureSource.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -39,6 +40,9 @@ public:
     /// Has a worker make the bitmap before anything else, and emit orderDone().
     std::shared_ptr<Order> order(PictureSourcePtr source, const PixelGrid& grid);
 
+    /// Whether the picture has turned out not to decode, at any size. See unreadable().
+    bool isUnreadable(const PictureSource& source) const;
+
     /// Has a worker make a bitmap that will be wanted soon, the smallest `distance` first.
     void prepare(PictureSourcePtr source, const PixelGrid& grid, int distance);
     /// The reader has moved: drops the preparations not yet begun, and counts everything as far away until it
@@ -53,6 +57,9 @@ public:
 
 signals:
     void orderDone();
+    /// A picture whose header read has turned out not to decode, on whichever thread tried. Sent once for
+    /// each picture, from that thread, so connect it with Qt::QueuedConnection.
+    void unreadable(const QString& key);
 
 private:
     static constexpr int farAway = std::numeric_limits<int>::max();
@@ -83,6 +90,7 @@ private:
     QWaitCondition _bitmapMade;
     Entries _entries; ///< Least recently used first.
     std::list<Job> _jobs;
+    QSet<QString> _unreadable;
     qint64 _budget = qint64(96) << 20;
     qint64 _bytes = 0;
     QThreadPool _workers;

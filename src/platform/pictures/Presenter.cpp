@@ -20,6 +20,12 @@ Presenter& Presenter::instance()
     return processWide<Presenter>([] { return new Presenter; });
 }
 
+Presenter::Presenter()
+{
+    connect(&PictureCache::instance(), &PictureCache::unreadable, this, &Presenter::tellUnreadable,
+            Qt::QueuedConnection);
+}
+
 void Presenter::attach(QQuickWindow* window)
 {
     connect(window, &QQuickWindow::afterAnimating, this, [this] { present(Wait::UntilNoneIsBlank); });
@@ -48,6 +54,21 @@ void Presenter::present(Wait wait)
     }
     for (Picture* picture : awaited)
         picture->awaitPixels();
+}
+
+// Those off the stage hear of it when they come back.
+void Presenter::tellUnreadable(const QString& key)
+{
+    std::vector<QPointer<Picture>> showing;
+    for (Picture* picture : std::as_const(_pictures)) {
+        if (picture->picture() && picture->picture()->key() == key)
+            showing.emplace_back(picture);
+    }
+    // Each may drop others.
+    for (const QPointer<Picture>& picture : showing) {
+        if (picture)
+            picture->noticeUnreadable();
+    }
 }
 
 } // namespace quillo

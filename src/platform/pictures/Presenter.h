@@ -9,7 +9,7 @@ class Picture;
 
 /// Just before each frame, gives the pictures that are in sight their pixels and takes them from the rest.
 /// Whatever brings a picture into sight or changes its size on screen causes a frame, so nothing else needs
-/// watching.
+/// watching. It also tells the pictures on the stage when what they show turns out not to decode.
 class Presenter : public QObject {
 public:
     enum class Wait {
@@ -26,6 +26,10 @@ public:
     void present(Wait wait);
 
 private:
+    Presenter();
+
+    void tellUnreadable(const QString& key);
+
     QSet<Picture*> _pictures;
 };
 

@@ -38,7 +38,11 @@ void MediaStates::setupUI()
         if (state->image.isEmpty())
             continue;
         ++_pending;
-        addEventListener(picture, Image::COMPLETE, this, [this] { onPictureReported(true); });
+        addEventListener(picture, Image::COMPLETE, this, [this, picture] {
+            removeEventListeners(picture, this);
+            addEventListener(picture, IOErrorEvent::IO_ERROR, this, &MediaStates::onPictureUnreadable);
+            onPictureReported(true);
+        });
         addEventListener(picture, IOErrorEvent::IO_ERROR, this, [this] { onPictureReported(false); });
         picture->load(fileAddress(state->image));
     }
@@ -58,6 +62,16 @@ void MediaStates::onPictureReported(bool loaded)
     _anyFailed = _anyFailed || !loaded;
     if (--_pending == 0)
         finishLoading();
+}
+
+// A picture that has loaded has turned out not to decode, which fails the object as a picture that could not
+// be read would have.
+void MediaStates::onPictureUnreadable()
+{
+    if (std::exchange(_anyFailed, true) || _pending > 0)
+        return;
+    unload();
+    clearAndFail();
 }
 
 void MediaStates::finishLoading()

@@ -25,6 +25,7 @@ protected:
 
 private:
     void onPictureReported(bool loaded);
+    void onPictureUnreadable();
     void finishLoading();
     void switchTo(size_t index);
     void showOnly(size_t index);

@@ -25,6 +25,11 @@ BookCover::BookCover(std::shared_ptr<VoBookInfo> bookInfo, qreal width, qreal he
     });
     addEventListener(&_loader, Image::COMPLETE, this, &BookCover::showPicture);
     addEventListener(&_loader, IOErrorEvent::IO_ERROR, this, &BookCover::reportError);
+    addEventListener(&_picture, Picture::UNREADABLE, this, [this] {
+        _picture.setPicture(nullptr);
+        _reflected = nullptr;
+        reportError();
+    });
 }
 
 void BookCover::loadFile(const QString& address)

@@ -18,7 +18,8 @@ public:
     const QString& bookDbid() const { return _dbid; }
 
     /// Takes a path or a web address, and ends in one LOAD_COMPLETE or LOAD_ERROR. The empty address fails
-    /// before the call returns.
+    /// before the call returns. A picture that turns out not to decode once it is shown then goes, with a
+    /// LOAD_ERROR after the LOAD_COMPLETE, and leaves an empty cover.
     void loadFile(const QString& address = {});
     /// Does nothing: a cover holds pixels only while it is in sight.
     void destroy() {}

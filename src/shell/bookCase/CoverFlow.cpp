@@ -145,6 +145,9 @@ QString CoverFlow::coverAddress(const VoBookInfo& book) const
 
 void CoverFlow::onCoverReport(Event& event)
 {
+    // A cover whose picture does not decode reports again once it is shown, and counts once.
+    for (const EventType report : {BookCoverEvent::LOAD_COMPLETE, BookCoverEvent::LOAD_ERROR})
+        removeEventListener(event.target(), report, this);
     addEventListener(event.target(), BookCoverEvent::BOOKCOVER_CLICK, this, &CoverFlow::onCoverClick);
     ++_loadedCount;
     announceIfReady();

@@ -202,4 +202,24 @@ TEST_F(CoverFlowTest, ACoverReportsOnceAndAnEmptyAddressAtOnce)
     EXPECT_THAT(reports.take(), ElementsAre(BookCoverEvent::LOAD_ERROR));
 }
 
+TEST_F(CoverFlowTest, ACoverWhosePictureDoesNotDecodeEndsEmptyWithAnError)
+{
+    allowWarning("libpng error");
+    const QString file = Settings::getInstance().bookCaseDir() + "undecodable.png";
+    writeFile(file, publishing::undecodablePicture({50, 65}));
+    const QImage empty = screenshot();
+
+    BookCover cover(std::make_shared<VoBookInfo>());
+    cover.setPosition(frontCover);
+    addChild(stage(), &cover);
+    EventLog reports(&cover, {BookCoverEvent::LOAD_COMPLETE, BookCoverEvent::LOAD_ERROR});
+    cover.loadFile(file);
+    processEvents();
+    EXPECT_THAT(reports.take(), ElementsAre(BookCoverEvent::LOAD_COMPLETE));
+    screenshot();
+    processEvents();
+    EXPECT_THAT(reports.take(), ElementsAre(BookCoverEvent::LOAD_ERROR));
+    EXPECT_EQ(largestDifference(screenshot(), empty), 0);
+}
+
 } // namespace quillo::test
