@@ -91,12 +91,22 @@ void SuperRezi::init()
 void SuperRezi::showFlipBox()
 {
     QRectF shown({}, _bookSize);
-    if (_pageIndex == 0 || _nextIndex == 0)
+    const bool withFrontCover = _pageIndex == 0 || _nextIndex == 0;
+    _board.setOpacity(withFrontCover ? 1 : 0);
+    if (withFrontCover)
         shown.setLeft(bookWidth() / 2);
     // From cover to cover nothing is left, or a second front cover would lie under the turning one.
     if (_pageIndex == lastIndex() || _nextIndex == lastIndex())
         shown.setRight(bookWidth() / 2);
     _bookMask.setRect(shown);
+}
+
+void SuperRezi::maskWholeSpread()
+{
+    _bookMask.setRect({{}, _bookSize});
+    // Beside another spread it would show through whatever that leaves transparent, where the spread's half
+    // images show the window.
+    _board.setOpacity(_pageIndex == 0 ? 1 : 0);
 }
 
 void SuperRezi::readyToRead()

@@ -64,7 +64,8 @@ protected:
     virtual void init();
     virtual void configListenter() {}
     virtual void removeListenter() {}
-    /// Masks off the half of the spread box in which a turn to or from a cover leaves nothing.
+    /// Masks off the half of the spread box in which a turn to or from a cover leaves nothing, and shows the
+    /// board there if that is the front cover's.
     virtual void showFlipBox();
     /// The way that the leaf of `_activeAreaID` turns.
     virtual quint32 direction() const { return directionOf(_activeAreaID); }
@@ -78,7 +79,8 @@ protected:
     Node* bookBox() { return _bookMask.content(); }
     bool isBookBoxShown() const { return _bookBoxShown; }
     void setBookBoxShown(bool shown);
-    void maskWholeSpread() { _bookMask.setRect({{}, _bookSize}); }
+    /// At rest: shows the whole spread box, and the board only beside the front cover.
+    void maskWholeSpread();
 
     const SensingArea& sensingArea() const { return _sensingArea; }
     Lookahead& lookahead() { return _lookahead; }

@@ -156,36 +156,50 @@ TEST_F(Turning, HalfImagesMatchTheLiveSpreadToThePixel)
     }
 }
 
-TEST_F(Turning, ALetterboxedCoverKeepsTheColourOfItsBarsThroughATurn)
+TEST_F(Turning, LetterboxedCoversLookAsTheyDoAtRestThroughoutATurn)
 {
     publishing::Book book = colouredBook(1);
-    // In a half of 300 by 400 it leaves 125 above and below.
-    book.files.insert("wide.png", publishing::solidPicture(rightOf(0), {60, 30}));
-    book.cover = "wide.png";
+    // In a half of 300 by 400 each leaves 150 above and below, where the board would be beside a back cover.
+    book.files.insert("front.png", publishing::solidPicture(rightOf(0), {60, 20}));
+    book.files.insert("back.png", publishing::solidPicture(leftOf(2), {60, 20}));
+    book.cover = "front.png";
+    book.backCover = "back.png";
     open(book);
-    const QImage atRest = screenshot();
-    // On the leaf as it stands at 60 degrees: above, below, and on the picture.
-    const auto expectLeafAt60 = [this] {
-        for (const QPointF& bar : {at(310, 10), at(330, 100), at(330, 390)})
-            EXPECT_THAT(colorAt(bar), isColor(Qt::black)) << bar.x() << ", " << bar.y();
-        EXPECT_THAT(colorAt(at(330, 200)), isColor(shaded(rightOf(0), 60)));
-    };
 
-    view->nextPage();
-    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
-    advance(167ms);
-    expectLeafAt60();
-    EXPECT_THAT(colorAt(at(590, 10)), isColor(rightOf(1)));
-    advance(833ms);
+    const struct {
+        int index;
+        qreal side; ///< Of the spine, where the picture is.
+        QColor color;
+    } covers[] = {{0, 1, rightOf(0)}, {2, -1, leftOf(2)}};
+    for (const auto& [index, side, color] : covers) {
+        SCOPED_TRACE(index);
+        goTo(index);
+        const QImage atRest = screenshot();
+        const auto turn = [&, side = side](bool away) {
+            (side > 0) == away ? view->nextPage() : view->prevPage();
+        };
+        // Above the picture, below it, and on it.
+        const auto expectLeafStandingAt60 = [&, side = side, color = color] {
+            for (const qreal y : {10, 100, 390})
+                EXPECT_THAT(colorAt(at(300 + 20 * side, y)), isColor(Qt::black)) << "y " << y;
+            EXPECT_THAT(colorAt(at(300 + 20 * side, 200)), isColor(shaded(color, 60)));
+        };
 
-    view->prevPage();
-    advance(333ms);
-    expectLeafAt60();
-    advance(167ms);
-    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
-    advance(500ms);
-    EXPECT_EQ(view->pageIndex(), 0);
-    EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+        turn(true);
+        EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+        advance(167ms);
+        expectLeafStandingAt60();
+        advance(833ms);
+
+        turn(false);
+        advance(333ms);
+        expectLeafStandingAt60();
+        advance(167ms);
+        EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+        advance(500ms);
+        EXPECT_EQ(view->pageIndex(), index);
+        EXPECT_LE(largestDifference(screenshot(), atRest), 2);
+    }
 }
 
 TEST_F(Turning, ChainedLeavesStackInOrderAndLandOnce)
