@@ -25,6 +25,17 @@ QByteArray formatOf(QIODevice& device)
     return start.startsWith("BM") ? "bmp" : "";
 }
 
+// What the header says. A palette may hold transparent colours, and a GIF's frames may leave holes.
+bool isOpaqueByHeader(const QByteArray& format, QImageReader& reader)
+{
+    if (format == "jpeg")
+        return true;
+    const QImage::Format pixels = format == "gif" ? QImage::Format_Invalid : reader.imageFormat();
+    const QPixelFormat layout = QImage::toPixelFormat(pixels);
+    return pixels != QImage::Format_Invalid && layout.colorModel() != QPixelFormat::Indexed &&
+           layout.alphaUsage() == QPixelFormat::IgnoresAlpha;
+}
+
 } // namespace
 
 EncodedPicture::EncodedPicture(const QString& key, QString path, QByteArray bytes)
@@ -62,6 +73,7 @@ PictureSourcePtr EncodedPicture::withHeader(EncodedPicture picture)
     picture._size = reader.size();
     if (picture._size.isEmpty() || qint64(picture._size.width()) * picture._size.height() > largestPicture)
         return nullptr;
+    picture._opaque = isOpaqueByHeader(picture._format, reader);
     return std::make_shared<EncodedPicture>(std::move(picture));
 }
 

@@ -15,6 +15,7 @@ public:
     static PictureSourcePtr fromBytes(const QByteArray& bytes);
 
     QSizeF naturalSize() const override { return _size; }
+    bool isOpaque() const override { return _opaque; }
     QImage render(const PixelGrid& grid) const override;
     Placement place(const QRectF& rect, qreal devicePixelRatio) const override;
 
@@ -28,6 +29,7 @@ private:
     QByteArray _bytes;
     QByteArray _format;
     QSize _size;
+    bool _opaque = false;
 };
 
 } // namespace quillo

@@ -74,6 +74,22 @@ void Picture::setCoveredMargins(const QMarginsF& margins)
         update();
 }
 
+void Picture::setShownElsewhere(bool elsewhere)
+{
+    if (std::exchange(_shownElsewhere, elsewhere) != elsewhere)
+        update();
+}
+
+std::optional<std::pair<PixelGrid, QRectF>> Picture::turnedPlacement() const
+{
+    if (!_picture || !window())
+        return std::nullopt;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QRectF rect({}, contentRect().size() * totalScale() * ratio);
+    const Placement placement = _picture->place(rect, ratio);
+    return std::pair(placement.grid, mapping(rect, contentRect()).mapRect(QRectF(placement.pixels)));
+}
+
 void Picture::prepareAhead(QQuickItem* root, const QQuickItem* reference, int distance)
 {
     if (!reference->window())
@@ -248,18 +264,16 @@ void Picture::checkLater()
 // The rectangle that the pixels are cut for, or nothing while the picture is out of sight.
 std::optional<QRectF> Picture::rectOnStage() const
 {
-    if (!_picture || !isVisible())
+    if (!_picture || !isVisible() || _shownElsewhere)
         return std::nullopt;
 
     QRectF sight({}, window()->size());
-    qreal totalScale = 1;
     bool turned = false;
     for (const QQuickItem* item = this; item; item = item->parentItem()) {
         if (item->opacity() <= 0)
             return std::nullopt;
         if (item != this && item->clip())
             sight &= item->mapRectToScene(item->clipRect());
-        totalScale *= item->scale();
         turned = turned || isTurned(item);
     }
 
@@ -267,13 +281,21 @@ std::optional<QRectF> Picture::rectOnStage() const
         return restingRect();
     // A turned picture lies on no pixel grid. Its upright size serves at every angle.
     if (turned)
-        return QRectF({}, contentRect().size() * totalScale);
+        return QRectF({}, contentRect().size() * totalScale());
 
     // Rows are decoded a little before they scroll in.
     if (_asynchronous)
         sight += QMarginsF(sight.width(), sight.height(), sight.width(), sight.height()) / 4;
     const QRectF rect = mapRectToScene(contentRect());
     return rect.intersects(sight) ? std::optional(rect) : std::nullopt;
+}
+
+qreal Picture::totalScale() const
+{
+    qreal scale = 1;
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        scale *= item->scale();
+    return scale;
 }
 
 QRectF Picture::restingRect() const

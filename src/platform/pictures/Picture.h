@@ -50,6 +50,15 @@ public:
     /// Leaves the sides of the picture undrawn, where its owner knows that something opaque lies over them.
     /// Without a graphics processor, every pixel that is drawn over costs time.
     void setCoveredMargins(const QMarginsF& margins);
+    /// Holds no pixels and draws nothing while something else shows what is in sight of it. It still takes
+    /// the pointer where it would be drawn.
+    void setShownElsewhere(bool elsewhere);
+    /// Whether it has pixels to show, if only a stand-in.
+    bool hasPixels() const { return _bitmap != nullptr; }
+
+    /// The bitmap that the picture is cut for while it stands turned, and the part of the node that bitmap
+    /// covers, whether or not it is shown. Null without a picture or a window.
+    std::optional<std::pair<PixelGrid, QRectF>> turnedPlacement() const;
 
     /// Has the workers make every picture at and below `root`, hidden ones too, as they would be needed if
     /// `root` stood at the origin of `reference`, which is on the stage. See PictureCache::prepare().
@@ -69,6 +78,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
+    /// What is shown, if anything: null while the picture is out of sight or not made yet.
+    const Bitmap& bitmap() const { return _bitmap; }
+
 private:
     friend class Presenter;
 
@@ -83,6 +95,7 @@ private:
     void checkLater();
     std::optional<QRectF> rectOnStage() const;
     QRectF restingRect() const;
+    qreal totalScale() const;
 
     PictureSourcePtr _picture;
     FillMode _fillMode = Stretch;
@@ -90,6 +103,7 @@ private:
     QPointer<QQuickItem> _restingReference;
     QPointF _restingPosition;
     QMarginsF _coveredMargins;
+    bool _shownElsewhere = false;
 
     PixelGrid _wantedGrid;
     std::shared_ptr<PictureCache::Order> _order;

@@ -78,13 +78,29 @@ Bitmap PictureCache::obtain(const PictureSource& source, const PixelGrid& grid, 
     _bytes += costOf(*bitmap);
     evict(_budget, 0);
     _bitmapMade.wakeAll();
-    const bool isNewlyUnreadable = bitmap->isNull() && !_unreadable.contains(source.key());
-    if (isNewlyUnreadable)
+    lock.unlock();
+    noteIfUnreadable(*bitmap, source);
+    return bitmap;
+}
+
+QImage PictureCache::makeOnce(const PictureSource& source, const PixelGrid& grid)
+{
+    QImage bitmap = source.render(grid);
+    noteIfUnreadable(bitmap, source);
+    return bitmap;
+}
+
+void PictureCache::noteIfUnreadable(const QImage& bitmap, const PictureSource& source)
+{
+    if (!bitmap.isNull())
+        return;
+    QMutexLocker lock(&_mutex);
+    const bool isNew = !_unreadable.contains(source.key());
+    if (isNew)
         _unreadable.insert(source.key());
     lock.unlock();
-    if (isNewlyUnreadable)
+    if (isNew)
         emit unreadable(source.key());
-    return bitmap;
 }
 
 std::shared_ptr<PictureCache::Order> PictureCache::order(PictureSourcePtr source, const PixelGrid& grid)

@@ -42,6 +42,9 @@ public:
 
     /// Whether the picture has turned out not to decode, at any size. See unreadable().
     bool isUnreadable(const PictureSource& source) const;
+    /// Makes a bitmap on the calling thread that is used at once and not kept, as one that is only cut up.
+    /// Notes a picture that turns out not to decode, as obtain() does.
+    QImage makeOnce(const PictureSource& source, const PixelGrid& grid);
 
     /// Has a worker make a bitmap that will be wanted soon, the smallest `distance` first.
     void prepare(PictureSourcePtr source, const PixelGrid& grid, int distance);
@@ -81,6 +84,8 @@ private:
     PictureCache();
 
     Bitmap obtain(const PictureSource& source, const PixelGrid& grid, int distance);
+    /// Emits unreadable() the first time that `bitmap` of `source` is null.
+    void noteIfUnreadable(const QImage& bitmap, const PictureSource& source);
     Entries::iterator touch(const PictureSource& source, const PixelGrid& grid);
     void enqueue(Job job);
     void runNextJob();

@@ -50,6 +50,8 @@ public:
     virtual bool isQuick() const { return false; }
     /// The colour of a picture that is nothing else, and so needs no bitmap.
     virtual std::optional<QColor> solidColor() const { return {}; }
+    /// Whether the picture is known, before any of it is made, to hide all that lies behind it.
+    virtual bool isOpaque() const { return false; }
 
     /// Whether a rectangle in device pixels is worth placing: not empty, not NaN, not absurdly far or large.
     static bool isDrawable(const QRectF& rect);

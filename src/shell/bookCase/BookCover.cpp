@@ -42,10 +42,28 @@ void BookCover::loadFile(const QString& address)
 
 void BookCover::standBehind(const BookCover* front)
 {
-    QMarginsF covered;
-    if (front && front->_reflected && front->_reflected->isOpaque())
-        covered = {widthHiddenBy(*front, Qt::LeftEdge), 0, widthHiddenBy(*front, Qt::RightEdge), 0};
-    _picture.setCoveredMargins(covered);
+    // The front cover's edge is soft, and needs something behind it.
+    constexpr qreal overlap = 2;
+
+    _turned = _picture.turnedPlacement();
+    _hidden = {};
+    if (front && front->_reflected && front->_reflected->isOpaque()) {
+        const QTransform toFront = _picture.itemTransform(nullptr, nullptr) *
+                                   front->_picture.itemTransform(nullptr, nullptr).inverted();
+        _hidden = {widthHiddenBy(*front, toFront, Qt::LeftEdge),
+                   widthHiddenBy(*front, toFront, Qt::RightEdge)};
+    }
+    const auto covered = [](qreal hidden) { return std::max(hidden - overlap, 0.0); };
+    _picture.setCoveredMargins({covered(_hidden.first), 0, covered(_hidden.second), 0});
+}
+
+bool BookCover::showsOnlyEdge(Qt::Edge edge, int columns) const
+{
+    const qreal hidden = edge == Qt::LeftEdge ? _hidden.second : _hidden.first;
+    if (hidden <= 0 || !_turned)
+        return false;
+    const qreal column = _turned->second.width() / _turned->first.size.width();
+    return _picture.width() - hidden <= (columns - 2) * column;
 }
 
 bool BookCover::isWebAddress(const QString& address)
@@ -63,15 +81,13 @@ void BookCover::showPicture()
     dispatchEvent(this, BookCoverEvent(BookCoverEvent::LOAD_COMPLETE));
 }
 
-qreal BookCover::widthHiddenBy(const BookCover& front, Qt::Edge from) const
+qreal BookCover::widthHiddenBy(const BookCover& front, const QTransform& toFront, Qt::Edge from) const
 {
     // Covers of one size in one place hide each other, whatever the rounding.
     constexpr qreal tolerance = 0.05;
-    // The front cover's edge is soft, and needs something behind it.
-    constexpr qreal overlap = 2;
+    // Far finer than a pixel, for the covers of a crowded shelf show no more than a pixel or two.
+    constexpr qreal precision = 1.0 / 16;
 
-    const QTransform toFront =
-        _picture.itemTransform(nullptr, nullptr) * front._picture.itemTransform(nullptr, nullptr).inverted();
     const QRectF opaque =
         front._picture.boundingRect().adjusted(-tolerance, -tolerance, tolerance, tolerance);
     const auto isColumnHidden = [&](qreal distance) {
@@ -84,11 +100,11 @@ qreal BookCover::widthHiddenBy(const BookCover& front, Qt::Edge from) const
 
     // Both shapes are convex, so all between two hidden columns is hidden too.
     qreal hidden = 0;
-    for (qreal step = _picture.width() / 2; step > 1; step /= 2) {
+    for (qreal step = _picture.width() / 2; step > precision; step /= 2) {
         if (isColumnHidden(hidden + step))
             hidden += step;
     }
-    return std::max(hidden - overlap, 0.0);
+    return hidden;
 }
 
 void BookCover::reportError()

@@ -28,13 +28,22 @@ public:
     void setAsynchronous(bool asynchronous) { _picture.setAsynchronous(asynchronous); }
     /// Saves drawing the side of this cover that `front` hides, as the two stand now. Null hides nothing.
     void standBehind(const BookCover* front);
+    /// Whether, behind the cover last given to standBehind(), no more shows of it than the first `columns` of
+    /// its bitmap from `edge`: its rim, and a column to spare for the soft edge of the front cover.
+    bool showsOnlyEdge(Qt::Edge edge, int columns) const;
+    /// Picture::turnedPlacement(), as it was at the last standBehind().
+    const std::optional<std::pair<PixelGrid, QRectF>>& turnedPlacement() const { return _turned; }
+    /// Has the cover hold no pixels and draw nothing, while something else draws its edge.
+    void setEdgeShownElsewhere(bool elsewhere) { _picture.setShownElsewhere(elsewhere); }
+
+    const Picture& picture() const { return _picture; }
 
     static bool isWebAddress(const QString& address);
 
 private:
     void showPicture();
     void reportError();
-    qreal widthHiddenBy(const BookCover& front, Qt::Edge from) const;
+    qreal widthHiddenBy(const BookCover& front, const QTransform& toFront, Qt::Edge from) const;
 
     std::shared_ptr<VoBookInfo> _bookInfo;
     QString _dbid;
@@ -43,6 +52,10 @@ private:
     std::shared_ptr<const ReflectedCover> _reflected;
     Picture _picture{this};
     Node _actionZone{this};
+
+    std::optional<std::pair<PixelGrid, QRectF>> _turned;
+    /// How far from the left and from the right edge the front cover hides this one.
+    std::pair<qreal, qreal> _hidden;
 };
 
 } // namespace quillo

@@ -10,6 +10,7 @@
 #include "input/HitTest.h"
 #include "input/InputEvents.h"
 #include "models/BookCaseDataModel.h"
+#include "pictures/PictureCache.h"
 #include "settings/Settings.h"
 #include "utils/ComUtils.h"
 #include "utils/Memory.h"
@@ -19,6 +20,15 @@ namespace quillo {
 namespace {
 
 constexpr Duration switchTime = 800ms;
+// Of a switch, from 0 to 1.
+constexpr char progress[] = "progress";
+
+// A side cover shows about 1.35 times the spacing behind the next, and some room is left for more.
+constexpr qreal shownBehindPerSpacing = 1.6;
+// A wider edge is a good part of its cover, which may as well draw itself.
+constexpr int mostEdgeColumns = 32;
+// So many edges in a bitmap that a crowded shelf draws few of them, and so few that one is soon made.
+constexpr size_t edgeGroup = 32;
 
 } // namespace
 
@@ -48,6 +58,14 @@ CoverFlow::CoverFlow(const BookCaseDataModel& model, const QColor& floorColor)
     onClick(_btnClearBook, [this] { raiseCommand(BookEvent::CLEAR_BOOK); });
 
     addEventListener(this, CREATION_COMPLETE, this, &CoverFlow::loadCovers);
+    // A cover whose edge stands in for it may now draw itself.
+    connect(
+        &PictureCache::instance(), &PictureCache::orderDone, this,
+        [this] {
+            if (std::ranges::any_of(_edgeGroups, &CoverEdgeGroup::isMaking))
+                polish();
+        },
+        Qt::QueuedConnection);
     addEventListener(this, ADDED_TO_STAGE, this,
                      [this] { addEventListener(stage(), WheelEvent::WHEEL, this, &CoverFlow::onWheel); });
     addEventListener(this, REMOVED_FROM_STAGE, this, [this] { removeEventListeners(stage(), this); });
@@ -57,6 +75,11 @@ void CoverFlow::setSize(qreal width, qreal height)
 {
     setScale(std::min(width / shelf::caseWidth, height / shelf::caseHeight));
     setPosition({(width - shelf::caseWidth * scale()) / 2, (height - shelf::caseHeight * scale()) / 2});
+    // How many columns an edge takes depends on the size that the covers are shown at.
+    if (edgeColumns() != (_edgeGroups.empty() ? 0 : _edgeGroups.front()->columns())) {
+        makeEdgeGroups();
+        stackEdgeGroups();
+    }
 }
 
 void CoverFlow::refresh(const std::shared_ptr<VoBookCategoryInfo>& category)
@@ -82,6 +105,7 @@ void CoverFlow::refresh(const std::shared_ptr<VoBookCategoryInfo>& category)
         return;
     }
 
+    makeEdgeGroups();
     switchTo((int(_arrBookCover.size()) - 1) / 2);
     // The others come out from behind the current cover, so the first frames need not wait for them.
     for (BookCover* cover : _arrBookCover)
@@ -107,15 +131,22 @@ BookCover* CoverFlow::currentCover() const
     return _arrBookCover.empty() ? nullptr : _arrBookCover.at(size_t(_currentIndex));
 }
 
-// On a full shelf most of each cover lies behind the next, and drawing it all would halve the frame rate.
+// On a full shelf most of each cover lies behind the next, and drawing it all would halve the frame rate. On
+// a crowded one, most covers show no more than an edge, and are drawn together.
 void CoverFlow::updatePolish()
 {
     const QList<QQuickItem*> stack = _coverContainer.childItems();
     const BookCover* front = nullptr;
     for (auto item = stack.rbegin(); item != stack.rend(); ++item) {
-        auto* cover = static_cast<BookCover*>(*item);
-        cover->standBehind(std::exchange(front, cover));
+        if (auto* cover = dynamic_cast<BookCover*>(*item))
+            cover->standBehind(std::exchange(front, cover));
     }
+
+    std::unordered_set<const BookCover*> drawnByEdges;
+    for (const auto& group : _edgeGroups)
+        group->arrange(&_coverContainer, !_moves.empty(), drawnByEdges);
+    for (BookCover* cover : _arrBookCover)
+        cover->setEdgeShownElsewhere(drawnByEdges.contains(cover));
 }
 
 void CoverFlow::loadCovers()
@@ -131,6 +162,9 @@ void CoverFlow::loadCovers()
         cover->setPosition({shelf::centreX, shelf::posY});
         addEventListener(cover, BookCoverEvent::LOAD_COMPLETE, this, &CoverFlow::onCoverReport);
         addEventListener(cover, BookCoverEvent::LOAD_ERROR, this, &CoverFlow::onCoverReport);
+        // For as long as the cover, which may lose its picture once it is shown: what it hid is then in
+        // sight.
+        addEventListener(cover, BookCoverEvent::LOAD_ERROR, cover, [this] { polish(); });
         connect(cover, &Node::placementChanged, this, &QQuickItem::polish);
         cover->loadFile(coverAddress(*book));
     }
@@ -150,6 +184,8 @@ void CoverFlow::onCoverReport(Event& event)
         removeEventListener(event.target(), report, this);
     addEventListener(event.target(), BookCoverEvent::BOOKCOVER_CLICK, this, &CoverFlow::onCoverClick);
     ++_loadedCount;
+    // A picture that has come may hide others.
+    polish();
     announceIfReady();
 }
 
@@ -162,10 +198,12 @@ void CoverFlow::announceIfReady()
 void CoverFlow::clearShelf()
 {
     // A move that went on out of sight would end the next switch before its time.
-    for (const BookCover* cover : std::exchange(_arrBookCover, {}))
-        killTweensOf(cover);
+    killTweensOf(&_motion);
+    _moves.clear();
+    _arrBookCover.clear();
     clearTimer(_emptySettle);
     removeButtons();
+    _edgeGroups.clear();
 }
 
 void CoverFlow::step(int places)
@@ -183,14 +221,26 @@ void CoverFlow::switchTo(int index)
     _currentIndex = std::clamp(index, 0, count - 1);
     removeButtons();
     restack();
+
+    // Each cover moves on from where it stands, all in one step, so that those that stand close keep their
+    // distance as they go.
+    _moves.clear();
     int places = -_currentIndex;
-    for (BookCover* cover : _arrBookCover) {
-        const shelf::Pose pose = shelf::poseAt(places++, count);
-        TweenOptions options;
-        if (cover == currentCover())
-            options.onComplete = [this] { settle(); };
-        tween(this, cover, switchTime, {{"x", pose.x}, {"depth", pose.depth}, {"rotationY", pose.turn}},
-              std::move(options));
+    for (BookCover* cover : _arrBookCover)
+        _moves.push_back(
+            {cover, {cover->x(), cover->depth(), cover->rotationY()}, shelf::poseAt(places++, count)});
+    _motion.setProperty(progress, 0.0);
+    tween(this, &_motion, switchTime, {{progress, 1}},
+          {.onUpdate = [this] { moveCovers(_motion.property(progress).toReal()); },
+           .onComplete = [this] { settle(); }});
+}
+
+void CoverFlow::moveCovers(qreal share)
+{
+    for (const auto& [cover, from, to] : _moves) {
+        cover->setX(std::lerp(from.x, to.x, share));
+        cover->setDepth(std::lerp(from.depth, to.depth, share));
+        cover->setRotationY(std::lerp(from.turn, to.turn, share));
     }
 }
 
@@ -201,11 +251,68 @@ void CoverFlow::restack()
     std::reverse(bottomFirst.begin() + _currentIndex, bottomFirst.end());
     for (BookCover* cover : bottomFirst)
         addChild(&_coverContainer, cover);
+    stackEdgeGroups();
+    polish();
+}
+
+// How many columns of its bitmap a side cover shows behind the next, or 0 if that is too many to be worth
+// drawing its edge alone.
+int CoverFlow::edgeColumns() const
+{
+    if (!window() || _arrBookCover.empty())
+        return 0;
+    const qreal pixelsPerUnit =
+        mapRectToScene(QRectF(0, 0, 1, 1)).width() * window()->effectiveDevicePixelRatio();
+    const qreal shown = shownBehindPerSpacing * shelf::distanceX(int(_arrBookCover.size())) * pixelsPerUnit;
+    // And the transparent rim of the bitmap, and a column for the soft edge of the cover in front.
+    const int columns = int(std::ceil(shown)) + 2;
+    return columns <= mostEdgeColumns ? columns : 0;
+}
+
+void CoverFlow::makeEdgeGroups()
+{
+    _edgeGroups.clear();
+    const int columns = edgeColumns();
+    if (columns == 0)
+        return;
+    for (size_t first = 0; first < _arrBookCover.size(); first += edgeGroup) {
+        const auto start = _arrBookCover.begin() + qsizetype(first);
+        const std::vector<BookCover*> group(
+            start, start + qsizetype(std::min(edgeGroup, _arrBookCover.size() - first)));
+        auto* left =
+            _edgeGroups.emplace_back(std::make_unique<CoverEdgeGroup>(group, Qt::LeftEdge, columns)).get();
+        auto* right =
+            _edgeGroups.emplace_back(std::make_unique<CoverEdgeGroup>(group, Qt::RightEdge, columns)).get();
+        left->setOtherEdges(right);
+        right->setOtherEdges(left);
+    }
+}
+
+// Each group draws the edges of its covers that stand on its side.
+void CoverFlow::stackEdgeGroups()
+{
+    for (size_t index = 0; index < _edgeGroups.size(); ++index) {
+        CoverEdgeGroup& group = *_edgeGroups[index];
+        // Two a group of covers.
+        const int first = int(index / 2 * edgeGroup);
+        std::vector<BookCover*> stack;
+        for (int place = 0; place < int(group.covers().size()); ++place) {
+            const int shelfIndex = first + place;
+            if (group.edge() == Qt::LeftEdge ? shelfIndex < _currentIndex : shelfIndex > _currentIndex)
+                stack.push_back(group.covers()[size_t(place)]);
+        }
+        if (group.edge() == Qt::RightEdge)
+            std::ranges::reverse(stack);
+        group.setStack(std::move(stack));
+    }
     polish();
 }
 
 void CoverFlow::settle()
 {
+    // At rest, what shows more than an edge is made on the spot.
+    _moves.clear();
+    polish();
     for (BookCover* cover : _arrBookCover)
         cover->setAsynchronous(false);
     resetButtonStatus();

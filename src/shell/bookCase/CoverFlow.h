@@ -2,7 +2,9 @@
 
 #include "bookCase/BookButtons.h"
 #include "bookCase/BookCover.h"
+#include "bookCase/CoverEdgeGroup.h"
 #include "bookCase/IBookCoverFlow.h"
+#include "bookCase/ShelfGeometry.h"
 #include "core/Clock.h"
 #include "records/RecordList.h"
 
@@ -49,7 +51,11 @@ private:
     void clearShelf();
     void step(int places);
     void switchTo(int index);
+    void moveCovers(qreal share);
     void restack();
+    int edgeColumns() const;
+    void makeEdgeGroups();
+    void stackEdgeGroups();
     void settle();
 
     void removeButtons();
@@ -72,8 +78,19 @@ private:
     ClearButton _btnClearBook;
     Node _btnViewBook;
 
+    struct Move {
+        BookCover* cover;
+        shelf::Pose from;
+        shelf::Pose to;
+    };
+
     std::vector<std::unique_ptr<BookCover>> _arrBookCoverAll;
     std::vector<BookCover*> _arrBookCover;
+    /// For each group of neighbours on a crowded shelf, their left edges and their right edges.
+    std::vector<std::unique_ptr<CoverEdgeGroup>> _edgeGroups;
+    /// Carries the progress of a switch, in which all covers move as one.
+    QObject _motion;
+    std::vector<Move> _moves;
     int _currentIndex = 0;
     int _loadedCount = 0;
     TimerId _emptySettle = 0;

@@ -18,8 +18,8 @@ public:
     /// The picture without its reflection. Of an absurdly tall picture only the lowest part is kept.
     QSizeF faceSize() const { return _faceSize; }
 
-    /// Whether it hides all that is behind it. False until a rendering has shown that it does.
-    bool isOpaque() const { return _opaque; }
+    /// Whether it hides all that is behind it, as the picture's header says or else a rendering has shown.
+    bool isOpaque() const override { return _opaque || _picture->isOpaque(); }
 
     QSizeF naturalSize() const override;
     Placement place(const QRectF& rect, qreal devicePixelRatio) const override;

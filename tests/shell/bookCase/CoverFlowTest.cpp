@@ -1,4 +1,5 @@
 #include "events/BookCoverEvent.h"
+#include "pictures/PictureCache.h"
 #include "records/VoBookInfo.h"
 #include "shell/bookCase/BookCaseTest.h"
 
@@ -22,6 +23,28 @@ protected:
     }
 
     void showOnly(const QByteArray& picture) { show({.books = {{.shelfCover = picture}}}); }
+
+    /// Has every cover draw all of itself, as though nothing hid any of it, and nothing draw their edges.
+    void drawEveryCoverWhole() const
+    {
+        for (BookCover* cover : shelf().covers()) {
+            cover->standBehind(nullptr);
+            cover->setEdgeShownElsewhere(false);
+        }
+        for (CoverEdgeLayer* layer : descendants<CoverEdgeLayer>(&shelf()))
+            layer->setVisible(false);
+    }
+
+    /// The software renderer may move an edge by a pixel, but a wrong cut costs a whole strip.
+    static int straysBetween(const QImage& a, const QImage& b)
+    {
+        int strays = 0;
+        for (int y = 200; y < 700; ++y) {
+            for (int x = 100; x < 1180; ++x)
+                strays += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 20;
+        }
+        return strays;
+    }
 };
 
 TEST_F(CoverFlowTest, StandsTheMiddleCoverInFrontAndSpacesTheRestToFit)
@@ -164,18 +187,48 @@ TEST_F(CoverFlowTest, LeavingOutWhatIsHiddenChangesNothingOnTheScreen)
     for (const Duration time : {100ms, 700ms}) {
         advance(time);
         const QImage sparing = screenshot();
-        for (BookCover* cover : shelf().covers())
-            cover->standBehind(nullptr);
-        const QImage whole = screenshot();
-
-        // The software renderer may move an edge by a pixel, but a wrong cut costs a whole strip.
-        int strays = 0;
-        for (int y = 200; y < 700; ++y) {
-            for (int x = 100; x < 1180; ++x)
-                strays += std::abs(qGray(whole.pixel(x, y)) - qGray(sparing.pixel(x, y))) > 20;
-        }
-        EXPECT_LT(strays, 2000);
+        drawEveryCoverWhole();
+        EXPECT_LT(straysBetween(screenshot(), sparing), 2000);
     }
+}
+
+TEST_F(CoverFlowTest, OnACrowdedShelfCoversThatShowOnlyAnEdgeHoldNoBitmapAndLookTheSame)
+{
+    // The short cover and the see-through one show more of those behind them than an edge, and one cover far
+    // from the middle does not decode.
+    allowWarning("libpng error");
+    auto list = books(60);
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int index = 0; index < list.size(); ++index) {
+        const QColor color = index == 33 ? QColor(255, 255, 0, 100) : colors[index % 4];
+        list[index].shelfCover = publishing::solidPicture(color, {50, index == 27 ? 40 : 65});
+    }
+    list[5].shelfCover = publishing::undecodablePicture({50, 65});
+    show({.books = list});
+    // Its edge is made, and the cover hears that its picture does not decode.
+    screenshot();
+    processEvents();
+    EXPECT_FALSE(shelf().covers().at(5)->picture().picture());
+
+    // At rest, and on the way to the next cover.
+    for (const Duration time : {0ms, 100ms, 700ms}) {
+        advance(time);
+        const QImage sparing = screenshot();
+        PictureCache::instance().releaseUnused();
+        const qint64 sparingBytes = PictureCache::instance().bytesHeld();
+        drawEveryCoverWhole();
+        EXPECT_LT(straysBetween(screenshot(), sparing), 2000);
+        EXPECT_LT(sparingBytes * 3, PictureCache::instance().bytesHeld());
+        if (time == 0ms)
+            pressKey(Qt::Key_Left);
+    }
+
+    // A cover from far away comes to the middle with all of its picture.
+    for (int step = 0; step < 25; ++step)
+        pressKey(Qt::Key_Right);
+    advance(switchTime);
+    EXPECT_EQ(currentBook(), "54");
+    EXPECT_THAT(colorAt(frontCover), isColor(colors[53 % 4]));
 }
 
 TEST_F(CoverFlowTest, CoversOfAbsurdProportionsCostLittleAndStillShow)
