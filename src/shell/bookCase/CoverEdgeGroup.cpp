@@ -19,7 +19,8 @@ void CoverEdgeGroup::arrange(QQuickItem* container, bool moving, std::unordered_
     PictureCache& cache = PictureCache::instance();
     std::map<const BookCover*, std::shared_ptr<PictureCache::Order>> making;
     std::vector<std::vector<CoverEdgeLayer::Edge>> runs(1);
-    for (BookCover* cover : _stack) {
+    for (const size_t place : _stack) {
+        const BookCover* cover = _covers[place];
         // What has no picture draws nothing, so nothing can lie wrongly over it or under it.
         const PictureSourcePtr& picture = cover->picture().picture();
         if (!picture)
@@ -36,7 +37,7 @@ void CoverEdgeGroup::arrange(QQuickItem* container, bool moving, std::unordered_
             making[cover] = order != _making.end() ? order->second : cache.order(picture, grid);
         }
         drawn.insert(cover);
-        runs.back().push_back({cover, placeOf(cover)});
+        runs.back().push_back({cover, place});
     }
     if (runs.back().empty())
         runs.pop_back();
@@ -68,11 +69,6 @@ void CoverEdgeGroup::updateEdges()
     }
     if (!_edges || _edges->covers() != covers)
         _edges = std::make_shared<CoverEdges>(std::move(covers), _edge, _columns);
-}
-
-size_t CoverEdgeGroup::placeOf(const BookCover* cover) const
-{
-    return size_t(std::ranges::find(_covers, cover) - _covers.begin());
 }
 
 } // namespace quillo

@@ -24,8 +24,9 @@ public:
     /// The group of the same covers' other edges, whose bitmap stands in for this one's until that is made:
     /// the covers that have just changed sides move off at speed.
     void setOtherEdges(const CoverEdgeGroup* other) { _otherEdges = other; }
-    /// The group's covers that stand on its side, bottom first, as they are stacked now.
-    void setStack(std::vector<BookCover*> stack) { _stack = std::move(stack); }
+    /// The places in covers() of the group's covers that stand on its side, bottom first, as they are stacked
+    /// now.
+    void setStack(std::vector<size_t> stack) { _stack = std::move(stack); }
 
     /// Once every cover has stood behind the next: lays the layers into `container`, where the covers are
     /// stacked, has them draw the covers that show only this edge, and adds those to `drawn`.
@@ -35,13 +36,12 @@ public:
 
 private:
     void updateEdges();
-    size_t placeOf(const BookCover* cover) const;
 
     std::vector<BookCover*> _covers;
     Qt::Edge _edge;
     int _columns;
     const CoverEdgeGroup* _otherEdges = nullptr;
-    std::vector<BookCover*> _stack;
+    std::vector<size_t> _stack;
     std::shared_ptr<const CoverEdges> _edges;
     std::vector<std::unique_ptr<CoverEdgeLayer>> _layers;
     std::map<const BookCover*, std::shared_ptr<PictureCache::Order>> _making;

@@ -295,11 +295,11 @@ void CoverFlow::stackEdgeGroups()
         CoverEdgeGroup& group = *_edgeGroups[index];
         // Two a group of covers.
         const int first = int(index / 2 * edgeGroup);
-        std::vector<BookCover*> stack;
-        for (int place = 0; place < int(group.covers().size()); ++place) {
-            const int shelfIndex = first + place;
+        std::vector<size_t> stack;
+        for (size_t place = 0; place < group.covers().size(); ++place) {
+            const int shelfIndex = first + int(place);
             if (group.edge() == Qt::LeftEdge ? shelfIndex < _currentIndex : shelfIndex > _currentIndex)
-                stack.push_back(group.covers()[size_t(place)]);
+                stack.push_back(place);
         }
         if (group.edge() == Qt::RightEdge)
             std::ranges::reverse(stack);
